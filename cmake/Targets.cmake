@@ -1,0 +1,18 @@
+# casaloft_layer(<name> [ON <lower layers>...] [WRAPS <libraries>...])
+# A library of every source under src/<name>. Wrapped libraries stay out of its headers.
+function(casaloft_layer name)
+  cmake_parse_arguments(arg "" "" "ON;WRAPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${arg_ON} PRIVATE ${arg_WRAPS})
+endfunction()
+
+# casaloft_share(<name> <folder>)
+# Shows a content folder as share/<name> beside the programs, which is where they look for it.
+function(casaloft_share name folder)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
+  file(RELATIVE_PATH target ${CMAKE_BINARY_DIR}/share ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(CREATE_LINK ${target} ${CMAKE_BINARY_DIR}/share/${name} SYMBOLIC)
+endfunction()
