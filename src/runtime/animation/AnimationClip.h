@@ -10,8 +10,8 @@ namespace Runtime {
 
 /// How far a part is from its rest pose, so that one clip fits rigs of any build.
 struct PoseOffset {
-  Vec3 position;
-  Vec3 rotation;  ///< Euler angles about the part's own axes.
+  Vec3 position{0};
+  Vec3 rotation{0};  ///< Euler angles about the part's own axes.
   Vec3 scale{1};
 };
 

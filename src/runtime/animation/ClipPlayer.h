@@ -43,7 +43,9 @@ class ClipPlayer : public Component {
   static void AnimateAll();
 
  protected:
+  void OnEnable() override;
   void OnStart() override;
+  void OnDisable() override;
   virtual void Animate(float seconds);
 
  private:
