@@ -1,0 +1,57 @@
+#include "fire/spread/KovFireSpreader.h"
+
+#include <utility>
+
+namespace Kovenza::Engine::Systems::FireSystem {
+
+namespace {
+
+Model::KovGridInfo& Require(const std::shared_ptr<Model::KovGridInfo>& grid) {
+  if (!grid) throw Runtime::ArgumentError("A fire spreader needs a grid");
+  return *grid;
+}
+
+}  // namespace
+
+KovFireSpreader::KovFireSpreader(std::shared_ptr<Model::KovGridInfo> grid, Runtime::Random random)
+    : _grid(std::move(grid)), _pass(Require(_grid), random) {}
+
+void KovFireSpreader::Start() {
+  if (_worker.joinable()) return;
+  const std::scoped_lock lock(_mutex);
+  _worker = std::jthread([this](std::stop_token stop) { Work(std::move(stop)); });
+  _isRunning = true;
+}
+
+void KovFireSpreader::Update(Runtime::Vec3 /*wind*/, float /*deltaTime*/) {
+  const std::scoped_lock lock(_mutex);
+  _isPassRequested = true;
+  _changed.notify_all();
+}
+
+void KovFireSpreader::WaitUntilIdle() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [&] { return !_isRunning || (!_isPassRequested && !_isInPass); });
+}
+
+bool KovFireSpreader::IsRunning() const {
+  const std::scoped_lock lock(_mutex);
+  return _isRunning;
+}
+
+void KovFireSpreader::Work(std::stop_token stop) {
+  std::unique_lock lock(_mutex);
+  while (_changed.wait(lock, stop, [&] { return _isPassRequested; }) && !stop.stop_requested()) {
+    _isPassRequested = false;
+    _isInPass = true;
+    lock.unlock();
+    _isFireExtinguished = !_pass.SpreadFire(HitDelta);
+    lock.lock();
+    _isInPass = false;
+    _changed.notify_all();
+  }
+  _isRunning = false;
+  _changed.notify_all();
+}
+
+}  // namespace Kovenza::Engine::Systems::FireSystem
