@@ -67,7 +67,8 @@ class KovGridInfo {
   /// None for a position that is invalid or before the grid's minimum corner.
   std::optional<int> GetGridIndexOfLocalPosition(Runtime::Vec3 position) const;
 
-  /// Calls `visit(cell)` for the grid's cells within `reach` of `center` on every axis, x outermost.
+  /// Calls `visit(cell)` for the grid's cells within `reach` of `center` on every axis, x
+  /// outermost.
   template <class Visit>
   void ForEachCellAround(AxisIndexes center, int reach, Visit visit) const {
     using Wide = glm::vec<3, std::int64_t>;
