@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/core/Math.h"
+#include "runtime/scene/Component.h"
+
+namespace Runtime {
+
+enum class LightType { Directional, Point };
+
+/// The first enabled directional light is the sun: it shines along its object's forward direction,
+/// casts the shadows and sets the light that comes from all around. A scene without one is lit by
+/// a sun with these defaults.
+class Light : public Component {
+ public:
+  static constexpr Color DefaultColor{1, 0.94f, 0.82f, 1};
+  static constexpr Color DefaultSkyColor{0.72f, 0.75f, 0.84f, 1};
+  static constexpr Color DefaultGroundColor{0.68f, 0.64f, 0.66f, 1};
+
+  static void Describe(TypeBuilder<Light>& type);
+
+  LightType type = LightType::Directional;
+  Color color = DefaultColor;
+  float intensity = 1;
+  float range = 5;  ///< Of a point light.
+
+  Color skyColor = DefaultSkyColor;        ///< On faces that look up, also in shadow.
+  Color groundColor = DefaultGroundColor;  ///< On faces that look down.
+  float shadowStrength = 1;                ///< 0 casts none.
+  float shadowDistance = 50;  ///< From the camera. The shorter, the finer the shadows.
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Runtime
