@@ -14,6 +14,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror
   -Wno-missing-designated-field-initializers
+  -Wno-range-loop-construct  # Vectors are cheap to copy, though GLM gives them constructors.
+  -Wno-deprecated-declarations  # Clang 19 faults the insides of libstdc++ 12, as in stable_sort.
   -ffp-contract=off)  # The same seed gives the same run on every processor.
 
 set(CASALOFT_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")

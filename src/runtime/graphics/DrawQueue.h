@@ -14,7 +14,8 @@ enum class Blend { Opaque, Alpha, Additive };
 struct Surface {
   /// Unlit, blended and visible from both sides.
   static Surface Flat(Color color = {}, int queue = RenderQueue::Transparent) {
-    return {.color = color, .blend = Blend::Alpha, .queue = queue, .emission = 1, .isTwoSided = true};
+    return {
+        .color = color, .blend = Blend::Alpha, .queue = queue, .emission = 1, .isTwoSided = true};
   }
 
   Color color;

@@ -26,7 +26,7 @@ class Light : public Component {
   Color skyColor = DefaultSkyColor;        ///< On faces that look up, also in shadow.
   Color groundColor = DefaultGroundColor;  ///< On faces that look down.
   float shadowStrength = 1;                ///< 0 casts none.
-  float shadowDistance = 50;  ///< From the camera. The shorter, the finer the shadows.
+  float shadowDistance = 50;               ///< From the camera. The shorter, the finer the shadows.
 
  protected:
   void OnEnable() override;

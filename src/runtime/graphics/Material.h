@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/scene/Asset.h"
 #include "runtime/core/Math.h"
+#include "runtime/scene/Asset.h"
 
 namespace Runtime {
 

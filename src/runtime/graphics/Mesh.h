@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "runtime/scene/Asset.h"
 #include "runtime/graphics/Geometry.h"
+#include "runtime/scene/Asset.h"
 
 namespace Runtime {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/scene/Asset.h"
 #include "runtime/graphics/Picture.h"
+#include "runtime/scene/Asset.h"
 
 namespace Runtime {
 
@@ -41,7 +41,7 @@ class Sprite : public Asset {
   Rect GetUvRect() const;
 
   Ref<Texture> texture;
-  Rect rect;              ///< Pixels. Content that leaves it out gets the whole texture.
+  Rect rect;               ///< Pixels. Content that leaves it out gets the whole texture.
   Vec2 pivot{0.5f, 0.5f};  ///< As a share of `rect`.
   float pixelsPerUnit = 100;
 

@@ -142,7 +142,8 @@ class Baker {
                                   *_heights),
             "heights");
 
-    for (int i = 0; i < _polygons->npolys; ++i) _polygons->flags[i] = 1 << (_polygons->areas[i] - 1);
+    for (int i = 0; i < _polygons->npolys; ++i)
+      _polygons->flags[i] = 1 << (_polygons->areas[i] - 1);
     // Recast lifts these by a cell, which would leave agents hovering.
     for (int i = 0; i < _heights->nverts; ++i) _heights->verts[i * 3 + 1] -= CellHeight;
   }

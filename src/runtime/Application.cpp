@@ -1,0 +1,117 @@
+#include "runtime/Application.h"
+
+#include "runtime/RuntimeModule.h"
+#include "runtime/async/Scheduler.h"
+#include "runtime/content/Project.h"
+#include "runtime/content/Resources.h"
+#include "runtime/content/Scenes.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/KeyValueStore.h"
+#include "runtime/core/Random.h"
+#include "runtime/reflection/TypeRegistry.h"
+#include "runtime/scene/AssetStore.h"
+#include "runtime/scene/World.h"
+
+namespace Runtime {
+namespace {
+
+constexpr std::string_view LogFileName = "game.log";
+constexpr std::string_view KeyValueFileName = "preferences.json";
+
+void DestroyEverything() {
+  World::Current().DestroyEverything();
+  Shared<AssetStore>().DestroyEverything();
+  Shared<Scheduler>().StopAll();
+  World::Current().FreeDestroyed();
+}
+
+}  // namespace
+
+Application::Application(ApplicationOptions options)
+    : _options(std::move(options)),
+      _context(std::make_unique<Logger>(_options.dataFolder / LogFileName, _options.log)) {
+  Shared<Application*>() = this;
+  Random::Current() = Random(_options.seed);
+
+  TypeRegistry& registry = TypeRegistry::Current();
+  RegisterRuntime(registry);
+  if (_options.registerTypes) _options.registerTypes(registry);
+  try {
+    Resources::Open(_options.contentFolder);
+  } catch (...) {
+    DestroyEverything();
+    throw;
+  }
+
+  KeyValueStore::Current().Open(_options.dataFolder / KeyValueFileName);
+  for (const Module& module : registry.GetModules()) {
+    if (module.startUp) RunGuarded(nullptr, module.startUp);
+  }
+  if (!Project::Current().scenes.empty()) Scenes::Current().Load(0);
+}
+
+Application::~Application() {
+  World::Current().NotifyQuit();
+  DestroyEverything();
+  SyncToDisk();
+}
+
+Application& Application::Current() { return *Shared<Application*>(); }
+
+void Application::Step(float realSeconds) {
+  Clock& clock = _context.GetClock();
+  World& world = World::Current();
+  Scheduler& scheduler = Shared<Scheduler>();
+
+  clock.BeginFrame(realSeconds);
+  Scenes::Current().LoadPending();
+
+  // Input and pointer events
+
+  world.RunStarts();
+
+  while (clock.NextPhysicsStep()) {
+    world.RunPhysicsStep();
+    scheduler.Run(FramePhase::PhysicsStep);
+    // Simulation and trigger reports
+  }
+
+  world.RunFrame();
+  // Web requests
+
+  scheduler.Run(FramePhase::Update);
+  // Tweens
+
+  // Agents
+
+  // Animation
+
+  world.RunLateFrame();
+  scheduler.Run(FramePhase::LateUpdate);
+  // Particles, virtual cameras
+
+  // Layout
+
+  // Sound
+
+  world.DestroyMarked();
+  scheduler.Sweep();
+  world.FreeDestroyed();
+  KeyValueStore::Current().SaveChanges();
+}
+
+void Application::SetPaused(bool isPaused) {
+  if (isPaused == std::exchange(_isPaused, isPaused)) return;
+  World::Current().NotifyPause(isPaused);
+  if (isPaused) SyncToDisk();
+}
+
+void Application::DrawGizmos() { World::Current().DrawGizmos(); }
+
+void Application::SyncToDisk() {
+  KeyValueStore::Current().Flush();
+  Files::SyncWritten();
+  _context.GetLogger().Flush();
+}
+
+}  // namespace Runtime

@@ -1,0 +1,74 @@
+#include "runtime/host/RunGame.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <random>
+
+#include "runtime/Application.h"
+#include "runtime/content/Project.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/Time.h"
+#include "runtime/host/CommandLine.h"
+
+namespace Runtime {
+namespace {
+
+constexpr float HeadlessFrameSeconds = 1.0f / 60;
+
+volatile std::sig_atomic_t wasInterrupted = 0;
+
+void QuitOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasInterrupted = 1; });
+}
+
+bool ShouldQuit(const CommandLine& flags) {
+  return wasInterrupted != 0 || (flags.seconds && Time::GetNow() >= *flags.seconds);
+}
+
+std::filesystem::path FindDataFolder(const CommandLine& flags, const Project& project) {
+  if (!flags.dataFolder.empty()) {
+    std::filesystem::create_directories(flags.dataFolder);
+    return flags.dataFolder;
+  }
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(
+      SDL_GetPrefPath(project.company.c_str(), project.name.c_str()), &SDL_free);
+  if (!folder) throw Error("No folder for saves ({}); name one with --data-dir", SDL_GetError());
+  return folder.get();
+}
+
+void Run(const CommandLine& flags, const Game& game) {
+  const std::filesystem::path contentFolder = flags.contentFolder.empty()
+                                                  ? Files::GetInstalledFolder(game.contentName)
+                                                  : flags.contentFolder;
+  const Project project = Project::Read(contentFolder);
+  if (flags.wantsVersion) return fmt::print("{} {}\n", project.name, project.version);
+
+  QuitOnSignals();
+  Application application({
+      .contentFolder = contentFolder,
+      .dataFolder = FindDataFolder(flags, project),
+      .registerTypes = game.registerTypes,
+      .seed = flags.seed ? *flags.seed : std::random_device()(),
+      .log = {.terminalLevel = flags.isVerbose ? LogLevel::Commentary : LogLevel::Warning},
+  });
+  do {
+    application.Step(HeadlessFrameSeconds);
+  } while (!ShouldQuit(flags));
+}
+
+}  // namespace
+
+int RunGame(int argc, const char* const* argv, const Game& game) {
+  const auto parsed = ParseCommandLine(argc, argv);
+  if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+  try {
+    Run(std::get<CommandLine>(parsed), game);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace Runtime

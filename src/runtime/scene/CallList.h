@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/scene/Component.h"
+
+namespace Runtime {
+
+/// The started, live components that override one of the three recurring callbacks, in the order
+/// they joined. Joining and leaving are safe during a run.
+class CallList {
+ public:
+  explicit CallList(Callback callback) : _callback(static_cast<int>(callback)) {}
+
+  /// Nothing for a component that does not override the callback.
+  void Add(Component& component);
+  void Remove(Component& component);
+
+  template <void (Component::*Method)()>
+  void Run() {
+    if (_hasGaps) CloseGaps();
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+      if (Component* component = _components[i]) {
+        RunGuarded(component, [component] { (component->*Method)(); });
+      }
+    }
+  }
+
+ private:
+  void CloseGaps();
+
+  std::vector<Component*> _components;
+  int _callback;
+  bool _hasGaps = false;
+};
+
+}  // namespace Runtime
