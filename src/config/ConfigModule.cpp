@@ -1,5 +1,9 @@
 #include "config/ConfigModule.h"
 
+#include "config/app/KovAppConfigLoader.h"
+#include "config/assets/KovSwitchConfigs.h"
+#include "config/services/KovCustomAssetConfigLocator.h"
+#include "config/services/KovCustomAssetConfigSaveService.h"
 #include "foundation/FoundationModule.h"
 #include "runtime/reflection/TypeRegistry.h"
 
@@ -9,6 +13,21 @@ void RegisterConfig(Runtime::TypeRegistry& registry) {
   RegisterFoundation(registry);
   Runtime::Module* module = registry.AddModule("Config");
   if (!module) return;
+
+  using namespace Engine::Data::Configuration::AppConfig;
+  using namespace Engine::Data::Configuration::AppConfig::Model;
+  using namespace Engine::Data::Configuration::CustomAsset;
+  using namespace Engine::Data::Configuration::CustomAsset::Model;
+  module->Add<IKovConfig, IKovCustomAssetConfig, KovCustomAssetConfigBase, KovSwitchConfigBase,
+              KovAudioConfig, KovVibrationConfig>();
+  module->Add<IKovCustomAssetConfigLoadServiceConfig, KovCustomAssetConfigLoadServiceConfigBase,
+              KovCustomAssetConfigLoadServiceConfig>();
+  module->Add<IKovCustomAssetConfigLoadService, IKovCustomAssetConfigSaveService,
+              IKovCustomAssetConfigLocator, IKovCustomAssetConfigurable,
+              KovCustomAssetConfigLoadService, KovCustomAssetConfigSaveService,
+              KovCustomAssetConfigLocator>();
+  module->Add<IKovAppConfig, IKovConfigLoader, IKovConfigurable, KovAppConfigBase,
+              KovAppConfigLoader>();
 }
 
 }  // namespace Kovenza

@@ -1,5 +1,11 @@
 #include "foundation/FoundationModule.h"
 
+#include "foundation/KovInterfaces.h"
+#include "foundation/effects/KovEffects.h"
+#include "foundation/events/ObservableDisableTrigger.h"
+#include "foundation/gizmos/KovGizmosDrawerBase.h"
+#include "foundation/json/KovJson.h"
+#include "foundation/singletons/KovSingletonBase.h"
 #include "runtime/reflection/TypeRegistry.h"
 
 namespace Kovenza {
@@ -7,6 +13,17 @@ namespace Kovenza {
 void RegisterFoundation(Runtime::TypeRegistry& registry) {
   Runtime::Module* module = registry.AddModule("Foundation");
   if (!module) return;
+  module->startUp = Json::Engine::Converter::KovEngineConverterInitializer::Init;
+
+  using namespace Engine::Effects;
+  using namespace Engine::Gizmos;
+  module->Add<IKovInitializable, IKovConstructible, IKovNamable, IKovVisible, IKovVisibility,
+              IKovDestroyable, IKovPurchasable, IKovUnlockable, Engine::LifeCycle::IKovResettable,
+              IO::IKovRootPath>();
+  module->Add<Engine::DesignPatterns::Singleton::KovSingletonComponent,
+              Reactive::Engine::Triggers::ObservableDisableTrigger>();
+  module->Add<KovEffectsPlayer, KovBounceEffect, KovContinuousCanvasGroupFadeInOutEffect>();
+  module->Add<KovGizmosDrawerBase>();
 }
 
 }  // namespace Kovenza

@@ -1,0 +1,98 @@
+#include "config/services/KovCustomAssetConfigLoadService.h"
+
+#include <algorithm>
+
+#include "runtime/content/Resources.h"
+
+namespace Kovenza::Engine::Data::Configuration::CustomAsset {
+
+namespace ConfigUtils = Utils::KovCustomAssetConfigUtils;
+using Model::KovCustomAssetConfigBase;
+
+void KovCustomAssetConfigLoadComponent::Describe(
+    Runtime::TypeBuilder<KovCustomAssetConfigLoadComponent>& type) {
+  type.Base<KovSingletonComponent>().Field("config", &KovCustomAssetConfigLoadComponent::_config);
+}
+
+void KovCustomAssetConfigLoadComponent::Initialize() {
+  Load();
+  _initializedSceneBuildIndex = Runtime::Scenes::Current().GetActive().buildIndex;
+  RegisterEventHandlers();
+  KovSingletonComponent::Initialize();
+}
+
+KovStorageSettings KovCustomAssetConfigLoadComponent::GetConfig() {
+  if (!_config) _config = ConfigUtils::LoadServiceConfig();
+  if (_config) return _config;
+  if (!_defaultConfig) {
+    _defaultConfig = Runtime::CreateAsset<Model::KovCustomAssetConfigLoadServiceConfig>();
+  }
+  return _defaultConfig;
+}
+
+void KovCustomAssetConfigLoadComponent::SetConfig(const KovStorageSettings& config) {
+  _config = config.As<Settings>();
+}
+
+void KovCustomAssetConfigLoadComponent::Load() {
+  LoadInternal(Register(ConfigUtils::GetConfigs()));
+}
+
+void KovCustomAssetConfigLoadComponent::Refresh() {
+  LoadInternal(Register(ConfigUtils::GetLoadedConfigs()));
+}
+
+void KovCustomAssetConfigLoadComponent::Reset() {
+  Foreach([](KovCustomAssetConfigBase& config, const std::filesystem::path&) { config.Reset(); });
+}
+
+auto KovCustomAssetConfigLoadComponent::SelectConfigs() -> std::vector<Runtime::Ref<Settings>> {
+  return Runtime::Resources::LoadAll<Settings>(ConfigUtils::ResourceFolder);
+}
+
+void KovCustomAssetConfigLoadComponent::RegisterEventHandlers() {
+  Runtime::Scenes::Current().Loaded.Subscribe(
+      this, &KovCustomAssetConfigLoadComponent::HandleOnSceneLoaded);
+}
+
+void KovCustomAssetConfigLoadComponent::UnRegisterEventHandlers() {
+  Runtime::Scenes::Current().Loaded.Unsubscribe(this);
+}
+
+void KovCustomAssetConfigLoadComponent::HandleOnSceneLoaded(const Runtime::Scene& scene,
+                                                            Runtime::LoadMode /*mode*/) {
+  if (scene.buildIndex != _initializedSceneBuildIndex) Refresh();
+}
+
+void KovCustomAssetConfigLoadComponent::LoadInternal(Configs configs) {
+  const KovCustomAssetConfigLoadServiceConfigJsonConverter converter{GetConfig()};
+  ForeachInternal(std::move(configs),
+                  [&](KovCustomAssetConfigBase& config, const std::filesystem::path& path) {
+                    if (std::filesystem::exists(path)) converter.PopulateObjectAtPath(path, config);
+                    config.Initialize();
+                  });
+}
+
+auto KovCustomAssetConfigLoadComponent::Register(Configs configs) -> Configs {
+  for (const auto& config : configs) {
+    if (std::ranges::count(_configs, config) > 0) continue;
+    _configs.push_back(config);
+    co_yield config;
+  }
+}
+
+void KovCustomAssetConfigLoadComponent::Foreach(Action action) {
+  for (const auto& config : KovConfigList(_configs)) Visit(config, action);
+}
+
+void KovCustomAssetConfigLoadComponent::ForeachInternal(Configs configs, Action action) {
+  for (const auto& config : configs) Visit(config, action);
+}
+
+void KovCustomAssetConfigLoadComponent::Visit(const Runtime::Ref<KovCustomAssetConfigBase>& config,
+                                              Action action) {
+  if (!config) return;
+  Runtime::RunGuarded(config.Get(), [&] { action(*config, GetConfig()->GetFilePath(*config)); });
+}
+
+}  // namespace Kovenza::Engine::Data::Configuration::CustomAsset

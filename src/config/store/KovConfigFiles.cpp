@@ -1,0 +1,88 @@
+#include "config/store/KovConfigFiles.h"
+
+#include "config/store/TextEncoding.h"
+#include "foundation/json/KovEngineTypeContractResolver.h"
+#include "foundation/json/KovJson.h"
+#include "runtime/core/Files.h"
+
+namespace Kovenza::Engine::Data::Configuration::CustomAsset {
+namespace {
+
+namespace fs = std::filesystem;
+using Model::KovJsonSerializerType;
+
+/// The default member rules, except that a stored "name" is not read into the object being filled.
+class KeepNameResolver : public Json::Engine::Serialization::KovEngineTypeContractResolver {
+ public:
+  explicit KeepNameResolver(const Runtime::Object& target) : _target(target.GetTypeInfo()) {}
+
+  std::vector<Runtime::JsonProperty> GetProperties(const Runtime::TypeInfo& type) const override {
+    auto properties = KovEngineTypeContractResolver::GetProperties(type);
+    for (Runtime::JsonProperty& property : properties) {
+      if (type == _target && property.key == "name") property.isRead = false;
+    }
+    return properties;
+  }
+
+ private:
+  const Runtime::TypeInfo& _target;
+};
+
+void Populate(std::string_view text, Runtime::Object& target, KovJsonSerializerType kind) {
+  if (kind == KovJsonSerializerType::Engine) Runtime::Json::Read(text, target);
+  if (kind == KovJsonSerializerType::Json) {
+    Runtime::Json::Read(text, target, KeepNameResolver(target));
+  }
+}
+
+}  // namespace
+
+std::string KovCustomAssetConfigLoadServiceConfigReader::Read(
+    const fs::path& path, std::optional<bool> isBinary, const KovBinaryFormatter& formatter) const {
+  const std::string bytes = Runtime::Files::Read(path);
+  return isBinary.value_or(Config->IsBinary()) ? formatter.Deserialize(bytes) : DecodeText(bytes);
+}
+
+void KovCustomAssetConfigLoadServiceConfigWriter::Write(const fs::path& path, std::string_view text,
+                                                        std::optional<bool> isBinary,
+                                                        const KovBinaryFormatter& formatter) const {
+  Runtime::Files::Replace(path,
+                          isBinary.value_or(Config->IsBinary()) ? formatter.Serialize(text) : text);
+}
+
+std::optional<std::string> KovCustomAssetConfigLoadServiceConfigJsonConverter::SerializeObject(
+    const Runtime::Object& value, Kind kind) const {
+  switch (kind.value_or(Config->GetJsonSerializerType())) {
+    case KovJsonSerializerType::Engine:
+      return Runtime::Json::Write(value);
+    case KovJsonSerializerType::Json:
+      return Json::KovJson::SerializeObject(value);
+  }
+  return std::nullopt;
+}
+
+void KovCustomAssetConfigLoadServiceConfigJsonConverter::PopulateObject(std::string_view text,
+                                                                        Runtime::Object& target,
+                                                                        Kind kind) const {
+  Runtime::RunGuarded(
+      &target, [&] { Populate(text, target, kind.value_or(Config->GetJsonSerializerType())); });
+}
+
+void KovCustomAssetConfigLoadServiceConfigJsonConverter::PopulateObjectAtPath(
+    const fs::path& path, Runtime::Object& target, Kind kind) const {
+  try {
+    Populate(ConfigReader.Read(path), target, kind.value_or(Config->GetJsonSerializerType()));
+  } catch (const Runtime::Error& error) {
+    Runtime::Files::KeepDamaged(path, error.what());
+  }
+}
+
+void KovCustomAssetConfigLoadServiceConfigJsonWriter::Write(
+    const fs::path& path, const Runtime::Object& value, std::optional<bool> isBinary,
+    const KovBinaryFormatter& formatter) const {
+  const std::optional<std::string> text = JsonConverter.SerializeObject(value);
+  if (!text) throw Runtime::Error("Cannot write {}: unknown JSON serializer", path.string());
+  Writer.Write(path, *text, isBinary, formatter);
+}
+
+}  // namespace Kovenza::Engine::Data::Configuration::CustomAsset
