@@ -1,7 +1,6 @@
 #include "foundation/FoundationModule.h"
 
 #include "foundation/KovInterfaces.h"
-#include "foundation/effects/KovEffects.h"
 #include "foundation/events/ObservableDisableTrigger.h"
 #include "foundation/gizmos/KovGizmosDrawerBase.h"
 #include "foundation/json/KovJson.h"
@@ -15,14 +14,12 @@ void RegisterFoundation(Runtime::TypeRegistry& registry) {
   if (!module) return;
   module->startUp = Json::Engine::Converter::KovEngineConverterInitializer::Init;
 
-  using namespace Engine::Effects;
   using namespace Engine::Gizmos;
   module->Add<IKovInitializable, IKovConstructible, IKovNamable, IKovVisible, IKovVisibility,
               IKovDestroyable, IKovPurchasable, IKovUnlockable, Engine::LifeCycle::IKovResettable,
               IO::IKovRootPath>();
   module->Add<Engine::DesignPatterns::Singleton::KovSingletonComponent,
               Reactive::Engine::Triggers::ObservableDisableTrigger>();
-  module->Add<KovEffectsPlayer, KovBounceEffect, KovContinuousCanvasGroupFadeInOutEffect>();
   module->Add<KovGizmosDrawerBase>();
 }
 

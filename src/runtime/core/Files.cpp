@@ -90,10 +90,14 @@ void KeepDamaged(const fs::path& path, std::string_view reason) {
   const std::string copy = path.string() + ".damaged";
   try {
     Replace(copy, Read(path));
-    Log::Error("{} is damaged and was kept as {}: {}", path.string(), copy, reason);
   } catch (const FileError& error) {
-    Log::Error("{} is damaged: {}. No copy was kept: {}", path.string(), reason, error.what());
+    // What cannot be copied can often still be moved out of the way of the next save.
+    if (rename(path.c_str(), copy.c_str()) != 0) {
+      Log::Error("{} is damaged: {}. No copy was kept: {}", path.string(), reason, error.what());
+      return;
+    }
   }
+  Log::Error("{} is damaged and was kept as {}: {}", path.string(), copy, reason);
 }
 
 fs::path GetProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
