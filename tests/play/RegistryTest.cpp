@@ -58,7 +58,7 @@ TEST(Registry, EveryComponentLoadsFromContentAndCopies) {
     const std::string text = fmt::format(
         R"({{"active": false, "components": {{"{}": {{"enabled": false}}}}}})", type->fullName);
     try {
-      TestApp app({RegisterEverything, {{"Thing.template.json", text}}});
+      TestApp app({.registerTypes = RegisterEverything, .files = {{"Thing.template.json", text}}});
       const auto original = Resources::Load<SceneObject>("Thing")->GetComponent(*type);
       EXPECT_EQ(Json::Write(*Instantiate(original)), Json::Write(*original));
     } catch (const ContentError& error) {

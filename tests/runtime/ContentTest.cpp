@@ -40,8 +40,8 @@ struct Lamp : Component {
 };
 
 TestSetup WithFiles(ContentFiles files) {
-  return {[](TypeRegistry& types) { types.AddModule("Test")->Add<Paint, Lamp>(); },
-          std::move(files)};
+  return {.registerTypes = [](TypeRegistry& types) { types.AddModule("Test")->Add<Paint, Lamp>(); },
+          .files = std::move(files)};
 }
 
 const ContentFiles::value_type LampTemplate{"Things/Lamp.template.json", R"({
