@@ -1,6 +1,7 @@
 #include "runtime/Application.h"
 
 #include "runtime/RuntimeModule.h"
+#include "runtime/animation/ClipPlayer.h"
 #include "runtime/async/Scheduler.h"
 #include "runtime/content/Project.h"
 #include "runtime/content/Resources.h"
@@ -11,6 +12,7 @@
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/AssetStore.h"
 #include "runtime/scene/World.h"
+#include "runtime/tween/TweenSystem.h"
 
 namespace Runtime {
 namespace {
@@ -80,11 +82,11 @@ void Application::Step(float realSeconds) {
   // Web requests
 
   scheduler.Run(FramePhase::Update);
-  // Tweens
+  Shared<TweenSystem>().Update();
 
   // Agents
 
-  // Animation
+  ClipPlayer::AnimateAll();
 
   world.RunLateFrame();
   scheduler.Run(FramePhase::LateUpdate);

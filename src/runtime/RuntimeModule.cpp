@@ -1,5 +1,6 @@
 #include "runtime/RuntimeModule.h"
 
+#include "runtime/animation/Animator.h"
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/Asset.h"
 #include "runtime/scene/SceneObject.h"
@@ -18,6 +19,7 @@ void RegisterRuntime(TypeRegistry& registry) {
   // Navigation
 
   // Animation
+  module->Add<AnimationClip, ClipPlayer, Animator>();
 
   // Graphics
 
