@@ -9,6 +9,7 @@
 #include "runtime/core/Files.h"
 #include "runtime/core/KeyValueStore.h"
 #include "runtime/core/Random.h"
+#include "runtime/graphics/VirtualCamera.h"
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/AssetStore.h"
 #include "runtime/scene/World.h"
@@ -90,7 +91,7 @@ void Application::Step(float realSeconds) {
 
   world.RunLateFrame();
   scheduler.Run(FramePhase::LateUpdate);
-  // Particles, virtual cameras
+  VirtualCamera::UpdateAll();
 
   // Layout
 

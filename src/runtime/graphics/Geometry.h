@@ -42,6 +42,10 @@ inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 
+inline Bounds Enclose(const Bounds& a, const Bounds& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 /// The smallest axis-aligned box around `box` once it is moved by `placement`.
 Bounds TransformBounds(const Bounds& box, const Mat4& placement);
 

@@ -12,21 +12,17 @@ enum class LightType { Directional, Point };
 /// a sun with these defaults.
 class Light : public Component {
  public:
-  static constexpr Color DefaultColor{1, 0.94f, 0.82f, 1};
-  static constexpr Color DefaultSkyColor{0.72f, 0.75f, 0.84f, 1};
-  static constexpr Color DefaultGroundColor{0.68f, 0.64f, 0.66f, 1};
-
   static void Describe(TypeBuilder<Light>& type);
 
   LightType type = LightType::Directional;
-  Color color = DefaultColor;
+  Color color{1, 0.94f, 0.82f, 1};
   float intensity = 1;
   float range = 5;  ///< Of a point light.
 
-  Color skyColor = DefaultSkyColor;        ///< On faces that look up, also in shadow.
-  Color groundColor = DefaultGroundColor;  ///< On faces that look down.
-  float shadowStrength = 1;                ///< 0 casts none.
-  float shadowDistance = 50;               ///< From the camera. The shorter, the finer the shadows.
+  Color skyColor{0.72f, 0.75f, 0.84f, 1};     ///< On faces that look up, also in shadow.
+  Color groundColor{0.68f, 0.64f, 0.66f, 1};  ///< On faces that look down.
+  float shadowStrength = 1;                   ///< 0 casts none.
+  float shadowDistance = 50;  ///< From the camera. The shorter, the finer the shadows.
 
  protected:
   void OnEnable() override;

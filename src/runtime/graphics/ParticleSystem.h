@@ -71,6 +71,7 @@ class ParticleSystem : public Renderer {
   ParticleLights lights;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnLateFrame() override;

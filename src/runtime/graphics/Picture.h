@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,9 +11,16 @@
 
 namespace Runtime {
 
+/// From 0 to 1 as from 0 to 255, saturating.
+inline std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(std::min(std::max(0.0f, value), 1.0f) * 255 + 0.5f);
+}
+
 /// A `Color` in bytes.
 struct Pixel {
-  static Pixel Of(Color color);
+  static Pixel Of(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  }
 
   bool operator==(const Pixel&) const = default;
 
