@@ -4,7 +4,9 @@
 #include "foundation/events/ObservableDisableTrigger.h"
 #include "foundation/gizmos/KovGizmosDrawerBase.h"
 #include "foundation/json/KovJson.h"
+#include "foundation/patterns/KovStateMachine.h"
 #include "foundation/singletons/KovSingletonBase.h"
+#include "foundation/text/KovEncryptUtil.h"
 #include "runtime/reflection/TypeRegistry.h"
 
 namespace Kovenza {
@@ -21,6 +23,10 @@ void RegisterFoundation(Runtime::TypeRegistry& registry) {
   module->Add<Engine::DesignPatterns::Singleton::KovSingletonComponent,
               Reactive::Engine::Triggers::ObservableDisableTrigger>();
   module->Add<KovGizmosDrawerBase>();
+
+  namespace FSM = Engine::DesignPatterns::StateMachine::FSM;
+  module->Add<FSM::IKovStateMachine, FSM::Model::IKovState, FSM::Model::KovCustomAssetState>();
+  module->Add<Security::Cryptography::Utils::KovEncryptSettings>();
 }
 
 }  // namespace Kovenza
