@@ -3,6 +3,7 @@
 #include "runtime/RuntimeModule.h"
 #include "runtime/animation/ClipPlayer.h"
 #include "runtime/async/Scheduler.h"
+#include "runtime/audio/AudioSystem.h"
 #include "runtime/content/Project.h"
 #include "runtime/content/Resources.h"
 #include "runtime/content/Scenes.h"
@@ -80,7 +81,6 @@ void Application::Step(float realSeconds) {
   }
 
   world.RunFrame();
-  // Web requests
 
   scheduler.Run(FramePhase::Update);
   Shared<TweenSystem>().Update();
@@ -95,9 +95,8 @@ void Application::Step(float realSeconds) {
 
   // Layout
 
-  // Sound
-
   world.DestroyMarked();
+  AudioSystem::Current().Update(realSeconds);
   scheduler.Sweep();
   world.FreeDestroyed();
   KeyValueStore::Current().SaveChanges();
@@ -106,6 +105,7 @@ void Application::Step(float realSeconds) {
 void Application::SetPaused(bool isPaused) {
   if (isPaused == std::exchange(_isPaused, isPaused)) return;
   World::Current().NotifyPause(isPaused);
+  AudioSystem::Current().SetPaused(isPaused);
   if (isPaused) SyncToDisk();
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/RuntimeModule.h"
 
 #include "runtime/animation/Animator.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioSource.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/graphics/Light.h"
 #include "runtime/graphics/LineRenderer.h"
@@ -32,13 +34,13 @@ void RegisterRuntime(TypeRegistry& registry) {
   module->Add<AnimationClip, ClipPlayer, Animator>();
 
   // Graphics
-  module
-      ->Add<Mesh, MeshPart, Material, Texture, Sprite, Renderer, MeshRenderer, LineRenderer,
-            ParticleSystem, ParticleLights, Camera, VirtualCamera, CameraNoise, Light>();
+  module->Add<Mesh, MeshPart, Material, Texture, Sprite, Renderer, MeshRenderer, LineRenderer,
+              ParticleSystem, ParticleLights, Camera, VirtualCamera, CameraNoise, Light>();
 
   // Canvas
 
   // Sound
+  module->Add<AudioClip, AudioSource>();
 }
 
 }  // namespace Runtime

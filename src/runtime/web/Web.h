@@ -15,7 +15,7 @@ class Texture;
 
 /// The `body` is empty; on success the picture is in `texture`.
 struct TextureResponse : WebResponse {
-  Ref<Texture> texture;
+  Ref<Texture> texture{};
 };
 
 /// Requests run beside the frame loop and finish in it; stopping the waiting task abandons them.

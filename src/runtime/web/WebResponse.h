@@ -10,6 +10,8 @@ struct WebLimits {
   float timeoutSeconds = 0;
   /// Counted after decompression.
   std::size_t maxBodyBytes = 8 << 20;
+  /// A small body can unpack into a huge picture.
+  int maxPictureSidePixels = 2048;
 };
 
 enum class WebResult {
@@ -23,8 +25,8 @@ struct WebResponse {
   bool IsSuccess() const { return result == WebResult::Success; }
 
   WebResult result = WebResult::Success;
-  std::string error;  ///< Empty on success.
-  std::string body;   ///< Empty on failure.
+  std::string error{};  ///< Empty on success.
+  std::string body{};   ///< Empty on failure.
 };
 
 }  // namespace Runtime
