@@ -40,7 +40,9 @@ std::optional<std::uint64_t> ScanTicks(std::string_view text) {
   const std::uint64_t days = TakeDays(text);
   KovTimeSpan time{};
   if (days > MaxTicks / TicksPerDay || !Scan(text, "%T", time)) return std::nullopt;
-  if (!date::hh_mm_ss(time).in_conventional_range()) return std::nullopt;
+  // The scan lets each field overflow into the next.
+  const std::string clock = date::format("%T", std::chrono::floor<std::chrono::seconds>(time));
+  if (time >= std::chrono::days(1) || !text.starts_with(clock)) return std::nullopt;
   return days * TicksPerDay + time.count();
 }
 

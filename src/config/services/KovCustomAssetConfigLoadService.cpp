@@ -5,9 +5,18 @@
 #include "runtime/content/Resources.h"
 
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
+namespace {
 
 namespace ConfigUtils = Utils::KovCustomAssetConfigUtils;
 using Model::KovCustomAssetConfigBase;
+
+/// A file that cannot even be looked at is left to the reader, which reports it.
+bool MayExist(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error) || error;
+}
+
+}  // namespace
 
 void KovCustomAssetConfigLoadComponent::Describe(
     Runtime::TypeBuilder<KovCustomAssetConfigLoadComponent>& type) {
@@ -68,7 +77,7 @@ void KovCustomAssetConfigLoadComponent::LoadInternal(Configs configs) {
   const KovCustomAssetConfigLoadServiceConfigJsonConverter converter{GetConfig()};
   ForeachInternal(std::move(configs),
                   [&](KovCustomAssetConfigBase& config, const std::filesystem::path& path) {
-                    if (std::filesystem::exists(path)) converter.PopulateObjectAtPath(path, config);
+                    if (MayExist(path)) converter.PopulateObjectAtPath(path, config);
                     config.Initialize();
                   });
 }

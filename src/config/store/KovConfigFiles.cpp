@@ -1,7 +1,6 @@
 #include "config/store/KovConfigFiles.h"
 
 #include "config/store/TextEncoding.h"
-#include "foundation/json/KovEngineTypeContractResolver.h"
 #include "foundation/json/KovJson.h"
 #include "runtime/core/Files.h"
 
@@ -11,28 +10,9 @@ namespace {
 namespace fs = std::filesystem;
 using Model::KovJsonSerializerType;
 
-/// The default member rules, except that a stored "name" is not read into the object being filled.
-class KeepNameResolver : public Json::Engine::Serialization::KovEngineTypeContractResolver {
- public:
-  explicit KeepNameResolver(const Runtime::Object& target) : _target(target.GetTypeInfo()) {}
-
-  std::vector<Runtime::JsonProperty> GetProperties(const Runtime::TypeInfo& type) const override {
-    auto properties = KovEngineTypeContractResolver::GetProperties(type);
-    for (Runtime::JsonProperty& property : properties) {
-      if (type == _target && property.key == "name") property.isRead = false;
-    }
-    return properties;
-  }
-
- private:
-  const Runtime::TypeInfo& _target;
-};
-
 void Populate(std::string_view text, Runtime::Object& target, KovJsonSerializerType kind) {
   if (kind == KovJsonSerializerType::Engine) Runtime::Json::Read(text, target);
-  if (kind == KovJsonSerializerType::Json) {
-    Runtime::Json::Read(text, target, KeepNameResolver(target));
-  }
+  if (kind == KovJsonSerializerType::Json) Json::KovJson::PopulateObject(text, target);
 }
 
 }  // namespace
