@@ -1,0 +1,51 @@
+#include "hypercasual/views/KhcBaseView.h"
+
+#include "foundation/extensions/KovComponentExt.h"
+#include "runtime/canvas/CanvasGroup.h"
+#include "runtime/tween/Tweens.h"
+
+namespace Kovenza::HyperCasual::Engine::Views {
+namespace {
+
+using Kovenza::Engine::Extensions::KovComponentExt::GetOrAddComponent;
+using Runtime::CanvasGroup;
+
+constexpr float FadeSeconds = 0.25f;
+
+}  // namespace
+
+void KhcBaseView::Describe(Runtime::TypeBuilder<KhcBaseView>& type) {
+  type.Field("CanvasGroup", &KhcBaseView::_canvasGroup)
+      .Field("CanChangeVisibilitySelf", &KhcBaseView::_canChangeVisibilitySelf)
+      .Action("Show", &KhcBaseView::Show)
+      .Action("Hide", &KhcBaseView::Hide);
+}
+
+void KhcBaseView::Show() {
+  ChangeVisibilitySelf(true);
+  CanvasGroup& group = GetCanvasGroup();
+  group.isInteractable = true;
+  Runtime::Tweens::Fade(group, 1, FadeSeconds).SetUnscaled().OnComplete([&group] {
+    group.blocksRaycasts = true;
+  });
+}
+
+void KhcBaseView::Hide() {
+  CanvasGroup& group = GetCanvasGroup();
+  group.isInteractable = false;
+  Runtime::Tweens::Fade(group, 0, FadeSeconds).SetUnscaled().OnComplete(this, [this, &group] {
+    group.blocksRaycasts = false;
+    ChangeVisibilitySelf(false);
+  });
+}
+
+CanvasGroup& KhcBaseView::GetCanvasGroup() {
+  if (!_canvasGroup) _canvasGroup = GetOrAddComponent<CanvasGroup>(*this);
+  return *_canvasGroup;
+}
+
+void KhcBaseView::ChangeVisibilitySelf(bool isVisible) {
+  if (CanChangeVisibilitySelf()) GetSceneObject().SetActive(isVisible);
+}
+
+}  // namespace Kovenza::HyperCasual::Engine::Views

@@ -1,0 +1,51 @@
+#include "hypercasual/views/KhcFadeOnLevelEvents.h"
+
+#include "foundation/events/KovMessageBus.h"
+#include "runtime/canvas/CanvasGroup.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/tween/Tweens.h"
+
+namespace Kovenza::HyperCasual::Engine::Views {
+namespace {
+
+using Level::KhcLevelEvents;
+using Reactive::Engine::KovMessageBus;
+
+constexpr float FadeSeconds = 0.2f;
+
+}  // namespace
+
+void KhcFadeOnLevelEvents::Describe(Runtime::TypeBuilder<KhcFadeOnLevelEvents>& type) {
+  type.Field("canvasGroup", &KhcFadeOnLevelEvents::_canvasGroup);
+}
+
+void KhcFadeOnLevelEvents::OnStart() { GetCanvasGroup().SetAlpha(0); }
+
+void KhcFadeOnLevelEvents::RegisterEventHandlers() {
+  using Self = KhcFadeOnLevelEvents;
+  KovMessageBus::OnEvent<KhcLevelEvents::OnStart>().Subscribe(this, &Self::HandleOnStart);
+  KovMessageBus::OnEvent<KhcLevelEvents::OnEnd>().Subscribe(this, &Self::HandleOnEnd);
+}
+
+void KhcFadeOnLevelEvents::UnRegisterEventHandlers() {
+  if (_canvasGroup) Runtime::Tweens::KillAll(*_canvasGroup);
+}
+
+void KhcFadeOnLevelEvents::HandleOnStart(const KhcLevelEvents::OnStart& /*event*/) {
+  GetCanvasGroup().SetAlpha(0);
+  Runtime::Tweens::Fade(GetCanvasGroup(), 1, FadeSeconds);
+}
+
+void KhcFadeOnLevelEvents::HandleOnEnd(const KhcLevelEvents::OnEnd& /*event*/) {
+  GetCanvasGroup().SetAlpha(1);
+  Runtime::Tweens::Fade(GetCanvasGroup(), 0, FadeSeconds).OnComplete(this, [this] {
+    GetSceneObject().SetActive(false);
+  });
+}
+
+Runtime::CanvasGroup& KhcFadeOnLevelEvents::GetCanvasGroup() {
+  if (!_canvasGroup) _canvasGroup = GetComponent<Runtime::CanvasGroup>();
+  return *_canvasGroup;
+}
+
+}  // namespace Kovenza::HyperCasual::Engine::Views
