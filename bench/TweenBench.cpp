@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Allocations.h"
 #include "runtime/tween/Tweens.h"
 #include "support/TestApp.h"
 
@@ -26,7 +27,7 @@ void TweenFrame(benchmark::State& state) {
   for (Transform* transform : MakeTransforms(state.range())) {
     Tweens::Move(*transform, Destination, TripSeconds);
   }
-  for ([[maybe_unused]] auto iteration : state) app.Step();
+  Benchmarks::Measure(state, [&] { app.Step(); });
 }
 
 void PlainFrame(benchmark::State& state) {
@@ -41,14 +42,14 @@ void PlainFrame(benchmark::State& state) {
   for (Transform* transform : MakeTransforms(state.range())) {
     trips.push_back({transform, transform->GetPosition(), Destination, 0, TripSeconds});
   }
-  for ([[maybe_unused]] auto iteration : state) {
+  Benchmarks::Measure(state, [&] {
     for (Trip& trip : trips) {
       trip.elapsed += Testing::FrameSeconds;
       const float time = trip.elapsed / trip.seconds;
       trip.transform->SetPosition(Lerp(trip.from, trip.to, time * (2 - time)));
     }
     benchmark::ClobberMemory();
-  }
+  });
 }
 
 BENCHMARK(TweenFrame)->Name("Tween")->Arg(10'000)->Arg(100'000);
