@@ -13,6 +13,7 @@ endfunction()
 # Shows a content folder as share/<name> beside the programs, which is where they look for it.
 function(casaloft_share name folder)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
-  file(RELATIVE_PATH target ${CMAKE_BINARY_DIR}/share ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  cmake_path(ABSOLUTE_PATH folder)
+  file(RELATIVE_PATH target ${CMAKE_BINARY_DIR}/share ${folder})
   file(CREATE_LINK ${target} ${CMAKE_BINARY_DIR}/share/${name} SYMBOLIC)
 endfunction()

@@ -4,6 +4,7 @@
 #include "runtime/animation/ClipPlayer.h"
 #include "runtime/async/Scheduler.h"
 #include "runtime/audio/AudioSystem.h"
+#include "runtime/canvas/CanvasSystem.h"
 #include "runtime/content/Project.h"
 #include "runtime/content/Resources.h"
 #include "runtime/content/Scenes.h"
@@ -11,6 +12,7 @@
 #include "runtime/core/KeyValueStore.h"
 #include "runtime/core/Random.h"
 #include "runtime/graphics/VirtualCamera.h"
+#include "runtime/input/InputSystem.h"
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/AssetStore.h"
 #include "runtime/scene/World.h"
@@ -70,7 +72,8 @@ void Application::Step(float realSeconds) {
   clock.BeginFrame(realSeconds);
   Scenes::Current().LoadPending();
 
-  // Input and pointer events
+  InputSystem::Current().BeginFrame(clock.unscaledDelta);
+  CanvasSystem::Current().BeginFrame();
 
   world.RunStarts();
 
@@ -93,7 +96,7 @@ void Application::Step(float realSeconds) {
   scheduler.Run(FramePhase::LateUpdate);
   VirtualCamera::UpdateAll();
 
-  // Layout
+  CanvasSystem::Current().LayOut();
 
   world.DestroyMarked();
   AudioSystem::Current().Update(realSeconds);

@@ -3,6 +3,15 @@
 #include "runtime/animation/Animator.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
+#include "runtime/canvas/Canvas.h"
+#include "runtime/canvas/CanvasGroup.h"
+#include "runtime/canvas/Image.h"
+#include "runtime/canvas/Label.h"
+#include "runtime/canvas/LayoutGroup.h"
+#include "runtime/canvas/controls/Button.h"
+#include "runtime/canvas/controls/Joystick.h"
+#include "runtime/canvas/controls/ScrollSnap.h"
+#include "runtime/canvas/controls/Toggle.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/graphics/Light.h"
 #include "runtime/graphics/LineRenderer.h"
@@ -38,6 +47,8 @@ void RegisterRuntime(TypeRegistry& registry) {
               ParticleSystem, ParticleLights, Camera, VirtualCamera, CameraNoise, Light>();
 
   // Canvas
+  module->Add<Canvas, CanvasRect, CanvasGroup, Graphic, Image, Label, LayoutGroup>();
+  module->Add<Control, Button, Toggle, ToggleGroup, Joystick, ScrollSnap>();
 
   // Sound
   module->Add<AudioClip, AudioSource>();

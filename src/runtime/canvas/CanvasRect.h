@@ -31,12 +31,12 @@ class CanvasRect : public Component {
   void OnStart() override { FollowAnchors(); }
 
  private:
-  friend class Canvas;
-
   /// The nearest one above; objects without a rectangle pass their parent's on.
   Ref<CanvasRect> FindParentRect() const;
+  /// The distance between the anchors.
+  Vec2 GetStretch() const;
   void FollowAnchors();
-  void AnchorDescendants(const Transform& parent);
+  static void AnchorDescendants(const Transform& parent);
 
   Vec2 _anchorMin{0.5f};  ///< As a share of the parent's rectangle.
   Vec2 _anchorMax{0.5f};

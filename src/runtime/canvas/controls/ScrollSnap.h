@@ -31,6 +31,7 @@ class ScrollSnap : public Control {
   void OnRelease() override;
 
  private:
+  int GetLastPanel() const;
   int GetNearestPanel(float scroll) const;
   void PlacePanels();
 
