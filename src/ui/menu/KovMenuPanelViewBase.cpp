@@ -1,0 +1,49 @@
+#include "ui/menu/KovMenuPanelViewBase.h"
+
+#include "foundation/extensions/KovComponentExt.h"
+#include "runtime/canvas/CanvasRect.h"
+#include "runtime/tween/Tweens.h"
+
+namespace Kovenza::Engine::Presentation::View::Menu {
+namespace {
+
+constexpr float UnfoldSeconds = 0.5f;
+constexpr float FoldSeconds = 0.2f;
+
+Runtime::Tween TweenHeight(Runtime::Transform& panel, float from, float to, float seconds) {
+  const Runtime::Vec3 scale = panel.GetLocalScale();
+  panel.SetLocalScale({scale.x, from, scale.z});
+  return Runtime::Tweens::ScaleY(panel, to, seconds);
+}
+
+}  // namespace
+
+Runtime::Ref<Runtime::CanvasRect> KovMenuPanelComponent::GetRectTransform() {
+  if (!_rectTransform) {
+    _rectTransform = Extensions::KovComponentExt::GetOrAddComponent<Runtime::CanvasRect>(*this);
+  }
+  return _rectTransform;
+}
+
+void KovMenuPanelComponent::Hide() {
+  TweenHeight(GetRectTransform()->GetTransform(), 1, 0, FoldSeconds)
+      .SetEase(Runtime::Ease::InBack)
+      .OnComplete(this, [this] { KovMenuViewComponent::Hide(); });
+}
+
+void KovMenuPanelComponent::Show() {
+  KovMenuViewComponent::Show();
+  Unfold();
+}
+
+void KovMenuPanelComponent::Show(bool isHideAllMenu) {
+  KovMenuViewComponent::Show(isHideAllMenu);
+  Unfold();
+}
+
+void KovMenuPanelComponent::Unfold() {
+  TweenHeight(GetRectTransform()->GetTransform(), 0, 1, UnfoldSeconds)
+      .SetEase(Runtime::Ease::OutBack);
+}
+
+}  // namespace Kovenza::Engine::Presentation::View::Menu

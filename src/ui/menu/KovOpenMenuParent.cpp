@@ -1,0 +1,29 @@
+#include "ui/menu/KovOpenMenuParent.h"
+
+#include "foundation/events/KovMessageBus.h"
+#include "ui/menu/KovMenuManager.h"
+
+namespace Kovenza::Engine::Presentation::View::Menu {
+
+using Events::KovMenuEvents;
+using Reactive::Engine::KovMessageBus;
+
+Runtime::Ref<IKovMenuManager> KovOpenMenuParent::GetMenuManager() {
+  if (!_menuManager) _menuManager = KovMenuManager::GetInstance();
+  return _menuManager;
+}
+
+void KovOpenMenuParent::RegisterEventHandlers() {
+  UpdateParent();
+  KovMessageBus::OnEvent<KovMenuEvents::OnShow>().Subscribe(this, &KovOpenMenuParent::HandleOnShow);
+  KovMessageBus::OnEvent<KovMenuEvents::OnHide>().Subscribe(this, &KovOpenMenuParent::HandleOnHide);
+}
+
+void KovOpenMenuParent::UpdateParent() {
+  const auto menu = GetMenuManager()->GetRootMenu().As<Runtime::Component>();
+  if (menu && GetTransform().GetParent() != &menu->GetTransform()) {
+    GetTransform().SetParent(menu->GetTransform());
+  }
+}
+
+}  // namespace Kovenza::Engine::Presentation::View::Menu
