@@ -43,8 +43,9 @@ void RegisterRuntime(TypeRegistry& registry) {
   module->Add<AnimationClip, ClipPlayer, Animator>();
 
   // Graphics
-  module->Add<Mesh, MeshPart, Material, Texture, Sprite, Renderer, MeshRenderer, LineRenderer,
-              ParticleSystem, ParticleLights, Camera, VirtualCamera, CameraNoise, Light>();
+  module
+      ->Add<Mesh, MeshPart, Material, Texture, Sprite, Renderer, MeshRenderer, LineRenderer,
+            WorldText, ParticleSystem, ParticleLights, Camera, VirtualCamera, CameraNoise, Light>();
 
   // Canvas
   module->Add<Canvas, CanvasRect, CanvasGroup, Graphic, Image, Label, LayoutGroup>();

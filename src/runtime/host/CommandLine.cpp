@@ -28,6 +28,9 @@ std::variant<CommandLine, int> ParseCommandLine(int argc, const char* const* arg
   parser.add_option("--seed", flags.seed, "Seed the random source")
       ->type_name("N")
       ->check(notNegative);
+  parser.add_option("--screenshot", flags.screenshotFile, "Write the last frame as a PNG")
+      ->type_name("FILE");
+  parser.add_flag("--gizmos", flags.drawsGizmos, "Draw the components' guides over the scene");
   parser.add_flag("--verbose", flags.isVerbose, "Print every log line");
   parser.add_flag("--version", flags.wantsVersion, "Print the version and exit");
 

@@ -11,9 +11,11 @@ namespace Runtime {
 struct CommandLine {
   std::filesystem::path dataFolder;
   std::filesystem::path contentFolder;
+  std::filesystem::path screenshotFile;
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
   bool isHeadless = false;
+  bool drawsGizmos = false;
   bool isVerbose = false;
   bool wantsVersion = false;
 };

@@ -10,11 +10,14 @@
 #include "runtime/core/Files.h"
 #include "runtime/core/Time.h"
 #include "runtime/host/CommandLine.h"
+#include "runtime/host/FramePacer.h"
+#include "runtime/host/Window.h"
 
 namespace Runtime {
 namespace {
 
 constexpr float HeadlessFrameSeconds = 1.0f / 60;
+constexpr int PausedPollsPerSecond = 20;
 
 volatile std::sig_atomic_t wasInterrupted = 0;
 
@@ -37,6 +40,39 @@ std::filesystem::path FindDataFolder(const CommandLine& flags, const Project& pr
   return folder.get();
 }
 
+void WriteScreenshot(Application& application, Window& window, const CommandLine& flags) {
+  if (flags.drawsGizmos) application.DrawGizmos();
+  Files::Replace(std::filesystem::absolute(flags.screenshotFile), window.Capture().EncodePng());
+}
+
+void RunHeadless(Application& application, const CommandLine& flags) {
+  do {
+    application.Step(HeadlessFrameSeconds);
+  } while (!ShouldQuit(flags));
+
+  if (flags.screenshotFile.empty()) return;
+  Window window = Window::CreateOffscreen();
+  WriteScreenshot(application, window, flags);
+}
+
+void RunInWindow(Application& application, const CommandLine& flags) {
+  Window window(Project::Current().name);
+  FramePacer pacer;
+  do {
+    const int targetRate = Time::GetTargetFrameRate();
+    const float seconds = pacer.WaitForFrame(application.IsPaused() ? PausedPollsPerSecond
+                                             : targetRate > 0       ? targetRate
+                                                                    : window.GetRefreshRate());
+    if (!window.HandleEvents(application)) break;
+    if (application.IsPaused()) continue;
+    application.Step(seconds);
+    if (flags.drawsGizmos) application.DrawGizmos();
+    window.Present();
+  } while (!ShouldQuit(flags));
+
+  if (!flags.screenshotFile.empty()) WriteScreenshot(application, window, flags);
+}
+
 void Run(const CommandLine& flags, const Game& game) {
   const std::filesystem::path contentFolder = flags.contentFolder.empty()
                                                   ? Files::GetInstalledFolder(game.contentName)
@@ -52,9 +88,11 @@ void Run(const CommandLine& flags, const Game& game) {
       .seed = flags.seed ? *flags.seed : std::random_device()(),
       .log = {.terminalLevel = flags.isVerbose ? LogLevel::Commentary : LogLevel::Warning},
   });
-  do {
-    application.Step(HeadlessFrameSeconds);
-  } while (!ShouldQuit(flags));
+  if (flags.isHeadless) {
+    RunHeadless(application, flags);
+  } else {
+    RunInWindow(application, flags);
+  }
 }
 
 }  // namespace
