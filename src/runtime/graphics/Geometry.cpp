@@ -38,8 +38,10 @@ int Geometry::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
 }
 
 void Geometry::AddTriangle(int a, int b, int c) {
-  constexpr float Tiny = 1e-16f;
-  if (SquaredLength(FaceNormal(vertices, a, b, c)) < Tiny) return;
+  if (IsNearlyZero(vertices[a] - vertices[b]) || IsNearlyZero(vertices[b] - vertices[c]) ||
+      IsNearlyZero(vertices[c] - vertices[a])) {
+    return;
+  }
   triangles.insert(triangles.end(), {a, b, c});
 }
 

@@ -13,7 +13,7 @@ struct Geometry {
 
   /// Adds a vertex with a normal and returns its index.
   int AddVertex(Vec3 position, Vec3 normal, Vec2 uv = {});
-  /// Adds a triangle unless it has no area.
+  /// Adds a triangle unless two of its corners coincide.
   void AddTriangle(int a, int b, int c);
   void AddQuad(int a, int b, int c, int d);
 

@@ -16,7 +16,6 @@
 namespace Runtime {
 namespace {
 
-constexpr int EdgeSamples = 4;
 constexpr int MinSidePoints = 160;
 constexpr int UsualRefreshRate = 60;
 
@@ -67,20 +66,16 @@ WindowPtr OpenWindow(const std::string& title, bool isOffscreen) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const Vec2 size = ChooseSize(isOffscreen);
-  for (const int samples : {getenv("NOAA") ? 0 : EdgeSamples, 0}) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    if (SDL_Window* window = SDL_CreateWindow(
-            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
-      SDL_SetWindowMinimumSize(window, MinSidePoints, MinSidePoints);
-      return {window, SDL_DestroyWindow};
-    }
-  }
-  throw DisplayError("Cannot open a window: {}", SDL_GetError());
+  WindowPtr window(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      SDL_DestroyWindow);
+  if (!window) throw DisplayError("Cannot open a window: {}", SDL_GetError());
+  SDL_SetWindowMinimumSize(window.get(), MinSidePoints, MinSidePoints);
+  return window;
 }
 
 GlContextPtr CreateGlContext(SDL_Window* window) {

@@ -112,6 +112,7 @@ int FramePainter::Paint(const Frame& frame, int width, int height) {
   glDepthMask(GL_TRUE);
   if (frame.shadowIndexCount > 0) PaintShadows(frame);
   PaintScene(frame);
+  _sceneTarget.Resolve();
   PaintOverlay(frame.overlay);
   return _drawCallCount;
 }
@@ -144,8 +145,7 @@ void FramePainter::PaintShadows(const Frame& frame) {
 
 void FramePainter::PaintScene(const Frame& frame) {
   const Color background = frame.backgroundColor;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, _width, _height);
+  _sceneTarget.Bind(_width, _height);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -5,6 +5,7 @@
 
 #include "runtime/graphics/Frame.h"
 #include "runtime/host/gl/Program.h"
+#include "runtime/host/gl/SmoothTarget.h"
 #include "runtime/host/gl/TextureCache.h"
 
 namespace Runtime {
@@ -32,6 +33,7 @@ class FramePainter {
   const char* BindTexture(bool isText, const Ref<Texture>& texture, GLenum wrap);
 
   std::map<std::pair<const Gl::ShaderSource*, std::string>, Gl::Program> _programs;
+  Gl::SmoothTarget _sceneTarget;
   TextureCache _textures;
   Gl::VertexArray _sceneLayout, _overlayLayout;
   Gl::Buffer _sceneVertices, _sceneIndexes, _overlayVertices;

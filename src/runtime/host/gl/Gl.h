@@ -26,6 +26,7 @@ class Name {
 
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
