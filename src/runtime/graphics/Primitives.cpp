@@ -74,7 +74,7 @@ std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> outline) {
       ++i;
       continue;
     }
-    triangles.push_back(ear);
+    if (Bend(a, b, c) > 0) triangles.push_back(ear);
     rest.erase(rest.begin() + tip);
     i = 0;
   }
