@@ -49,4 +49,10 @@ Vec2 GetScreenCenter(const SceneObject& element) {
   return bounds.GetMin() + bounds.GetSize() / 2.f;
 }
 
+ContentFiles::value_type CanvasScene(const std::string& children) {
+  return {"Main.scene.json",
+          R"({"objects": [{"name": "Canvas", "components": {"Canvas": {}}, "children": [)" +
+              children + "]}]}"};
+}
+
 }  // namespace Testing

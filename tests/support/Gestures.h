@@ -28,4 +28,7 @@ void PressKey(TestApp& app, Runtime::Key key);
 
 Runtime::Vec2 GetScreenCenter(const Runtime::SceneObject& element);
 
+/// A scene file of one object, "Canvas", with these comma-separated children.
+ContentFiles::value_type CanvasScene(const std::string& children);
+
 }  // namespace Testing

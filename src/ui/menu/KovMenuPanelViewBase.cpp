@@ -1,6 +1,7 @@
 #include "ui/menu/KovMenuPanelViewBase.h"
 
 #include "foundation/extensions/KovComponentExt.h"
+#include "foundation/extensions/KovVector3Ext.h"
 #include "runtime/canvas/CanvasRect.h"
 #include "runtime/tween/Tweens.h"
 
@@ -10,9 +11,12 @@ namespace {
 constexpr float UnfoldSeconds = 0.5f;
 constexpr float FoldSeconds = 0.2f;
 
+void SetHeight(Runtime::Transform& panel, float height) {
+  panel.SetLocalScale(Extensions::KovVector3Ext::SetY(panel.GetLocalScale(), height));
+}
+
 Runtime::Tween TweenHeight(Runtime::Transform& panel, float from, float to, float seconds) {
-  const Runtime::Vec3 scale = panel.GetLocalScale();
-  panel.SetLocalScale({scale.x, from, scale.z});
+  SetHeight(panel, from);
   return Runtime::Tweens::ScaleY(panel, to, seconds);
 }
 
@@ -28,7 +32,11 @@ Runtime::Ref<Runtime::CanvasRect> KovMenuPanelComponent::GetRectTransform() {
 void KovMenuPanelComponent::Hide() {
   TweenHeight(GetRectTransform()->GetTransform(), 1, 0, FoldSeconds)
       .SetEase(Runtime::Ease::InBack)
-      .OnComplete(this, [this] { KovMenuViewComponent::Hide(); });
+      .OnComplete(this, [this] {
+        // Whatever moves into or out of a flat panel would keep that flatness for good.
+        SetHeight(GetRectTransform()->GetTransform(), 1);
+        KovMenuViewComponent::Hide();
+      });
 }
 
 void KovMenuPanelComponent::Show() {

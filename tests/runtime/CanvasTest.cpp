@@ -18,12 +18,7 @@ using namespace Testing;
 
 constexpr Vec2 Middle{270, 480};
 
-TestSetup OnCanvas(const std::string& children) {
-  return {
-      .files = {{"Main.scene.json",
-                 R"({"objects": [{"name": "Canvas", "components": {"Canvas": {}}, "children": [)" +
-                     children + "]}]}"}}};
-}
+TestSetup OnCanvas(const std::string& children) { return {.files = {CanvasScene(children)}}; }
 
 void Resize(TestApp& app, int width, int height) {
   Screen::Current() = {width, height};
