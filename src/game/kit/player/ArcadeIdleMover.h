@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/kit/animation/AnimatedComponent.h"
+#include "game/kit/inventory/IInteractor.h"
+#include "game/kit/player/InputChannelSO.h"
+
+namespace Runtime {
+class Rigidbody;
+}
+namespace Kovenza::Casaloft::Engine {
+class CharacterConfig;
+}
+
+namespace Stackyard {
+
+namespace DataAssets {
+class MovementDataSO;
+}
+
+/// The player: runs where the joystick points, at the speed of `CharacterConfig`.
+class ArcadeIdleMover : public AnimatedComponent, public IInteractor {
+ public:
+  static void Describe(Runtime::TypeBuilder<ArcadeIdleMover>& type);
+
+  /// Stations hand the player items only while it stands nearly still.
+  bool IsInteractable() const override;
+
+  Kovenza::Casaloft::Engine::CharacterConfig& GetCharacterConfig();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnPhysicsStep() override;
+  void OnDisable() override { _steering.Cancel(); }
+
+ private:
+  void HandleJoystickUpdate(Runtime::Vec2 value);
+
+  Runtime::Ref<Kovenza::Casaloft::Engine::CharacterConfig> characterConfig;
+  Runtime::Ref<Runtime::Rigidbody> _rbd;
+  Runtime::Ref<DataAssets::MovementDataSO> _movementDataSO;
+  Runtime::Ref<DataAssets::Channels::InputChannelSO> _inputChannelSo;
+
+  float speed = 0;                    ///< Units per second.
+  Runtime::Vec3 _currentInputVector;  ///< The velocity that the joystick last asked for.
+  Runtime::Subscription _steering;
+};
+
+}  // namespace Stackyard

@@ -1,0 +1,148 @@
+#include "game/kit/stations/PickableCollectorStockpiler.h"
+
+#include <algorithm>
+
+#include "game/StoreConstants.h"
+#include "game/kit/inventory/InventoryManager.h"
+#include "game/kit/items/ArcadeIdleHelper.h"
+#include "game/kit/items/PickablePoolerSO.h"
+#include "game/store/money/CollectableMoney.h"
+#include "game/store/progress/UpgradeConfigs.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Time.h"
+#include "runtime/scene/Find.h"
+#include "runtime/tween/Tweens.h"
+
+namespace Stackyard::Pickables {
+
+using namespace Runtime;
+using namespace Kovenza::Casaloft::Engine;
+using Kovenza::Reactive::Engine::KovMessageBus;
+
+namespace {
+
+constexpr float BaseWorkSpeed = 0.1f;
+constexpr float VanishSeconds = 0.1f;
+/// Of the time between two items, the share that a jump may take.
+constexpr float LongestJump = 0.9f;
+
+void Vanish(Pickable& item) {
+  Tweens::Scale(item.GetTransform(), Vec3(), VanishSeconds).SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+void PickableCollectorStockpilerRuleset::Describe(
+    TypeBuilder<PickableCollectorStockpilerRuleset>& type) {
+  type.Field("InputPoolerSO", &PickableCollectorStockpilerRuleset::InputPoolerSO)
+      .Field("OutputPoolerSO", &PickableCollectorStockpilerRuleset::OutputPoolerSO);
+}
+
+void PickableCollectorStockpiler::Describe(TypeBuilder<PickableCollectorStockpiler>& type) {
+  using Self = PickableCollectorStockpiler;
+  type.Base<PickableCollectorBase>()
+      .Field("_ruleset", &Self::_ruleset)
+      .Field("_modifiedStockpilePoint", &Self::_modifiedStockpilePoint)
+      .Field("_unmodifiedStockpilePoint", &Self::_unmodifiedStockpilePoint)
+      .Field("_stockpileEveryXSec", &Self::_stockpileEveryXSec)
+      .Field("BuyableItems", &Self::BuyableItems)
+      .Field("isRoomItem", &Self::isRoomItem);
+  type.Field("_modifyingTimePerItem", &Self::_modifyingTimePerItem).Range(0, 10);
+}
+
+void PickableCollectorStockpiler::OnValidate() {
+  const float longest = LongestJump * std::min(_modifyingTimePerItem, _stockpileEveryXSec);
+  JumpDuration = std::max(0.f, std::min(JumpDuration, longest));
+}
+
+void PickableCollectorStockpiler::OnEnable() {
+  RowColumnHeight.HeightCount = UpgradeConfig->SpawnCapacity.Get();
+}
+
+Task<> PickableCollectorStockpiler::CollectFromPlayer(Ref<InventoryManager> carrier) {
+  if (HasTag(StoreTags::Cashier)) CanStack = true;
+  while (carrier) {
+    if (!IsFull(SpawnedPickables) && !IsUnmodifiedItemCapacityFull()) TakeInFrom(*carrier);
+    co_await NextFrame();
+  }
+}
+
+void PickableCollectorStockpiler::TakeInFrom(InventoryManager& carrier) {
+  if (_currentStockpilingTimer < _stockpileEveryXSec) {
+    _currentStockpilingTimer += Time::GetDelta();
+    return;
+  }
+  if (!CanStack) return;
+  const Ref<Pickable> item = carrier.TakePickable(_ruleset->InputPoolerSO);
+  if (!item) return;
+
+  ReportRemoval(carrier);
+  if (carrier.IsPlayer() || carrier.IsWorker()) AppearBuyableItem();
+  JumpOrganized(*item, *_unmodifiedStockpilePoint, _unmodifiedItems.Push(*item));
+  _currentStockpilingTimer = 0;
+}
+
+void PickableCollectorStockpiler::ReportRemoval(const InventoryManager& carrier) {
+  if (carrier.IsPlayer()) Log::Commentary("PlAYER REMOVE STACK");
+  if (carrier.IsWorker()) {
+    KovMessageBus::Publish(WorkerEvent::RemoveStackHandle());
+    Log::Commentary("WORKER REMOVE STACK");
+  }
+  if (carrier.IsCustomer()) {
+    KovMessageBus::Publish(CustomerEvent::RemoveStackHandle());
+    Log::Commentary("CUSTOMER REMOVE STACK");
+  }
+}
+
+void PickableCollectorStockpiler::ModifyItem() {
+  if (_unmodifiedItems.IsEmpty()) return;
+  const float workSpeed = static_cast<float>(_workSpeedMultiplier) + BaseWorkSpeed;
+  if (_currentModifiedItemTimer < _modifyingTimePerItem / workSpeed) {
+    _currentModifiedItemTimer += Time::GetDelta();
+    return;
+  }
+  _currentModifiedItemTimer = 0;
+
+  Pickable& item = ApplyModifying(*_unmodifiedItems.Pop());
+  JumpOrganized(item, *_modifiedStockpilePoint, SpawnedPickables.Push(item));
+  if (const Ref<CollectableMoney> money = item.GetComponent<CollectableMoney>()) {
+    money->Collected.Subscribe(
+        this, [this](const SceneObject& collected) { SpawnedPickables.Remove(collected); });
+  } else {
+    Vanish(item);
+  }
+}
+
+Pickable& PickableCollectorStockpiler::ApplyModifying(Pickable& previous) {
+  Vanish(previous);
+  ArcadeIdleHelper::DisappearSlowlyToPool(previous);
+  return MakeItem(previous.GetTransform().GetPosition());
+}
+
+void PickableCollectorStockpiler::AppearBuyableItem() {
+  const Ref<SceneObject> hidden = FindBuyableItem(false);
+  if (!hidden) return;
+  hidden->SetActive(true);
+  CanStack = static_cast<bool>(FindBuyableItem(false));
+}
+
+void PickableCollectorStockpiler::HideBuyableItem() {
+  const Ref<SceneObject> shown = FindBuyableItem(true);
+  CanStack = static_cast<bool>(shown);
+  if (shown) shown->SetActive(false);
+}
+
+Ref<SceneObject> PickableCollectorStockpiler::FindBuyableItem(bool isShown) const {
+  for (const Ref<Transform>& item : BuyableItems) {
+    if (item->GetSceneObject().IsActiveSelf() == isShown) return item->GetSceneObject();
+  }
+  return nullptr;
+}
+
+std::vector<Ref<PickableCollectorStockpiler>> FindShelves() {
+  auto shelves = FindAll<PickableCollectorStockpiler>();
+  std::erase_if(shelves, [](const auto& stockpiler) { return stockpiler->IsRoomItem(); });
+  return shelves;
+}
+
+}  // namespace Stackyard::Pickables

@@ -1,0 +1,65 @@
+#include "game/store/customers/CustomerManager.h"
+
+#include <algorithm>
+
+#include "game/store/customers/CustomerMover.h"
+#include "game/store/customers/Formations.h"
+#include "runtime/core/Random.h"
+#include "runtime/scene/Find.h"
+
+namespace Kovenza::Casaloft::Engine {
+
+using namespace Runtime;
+using Kovenza::Reactive::Engine::KovMessageBus;
+
+void CustomerManager::Describe(TypeBuilder<CustomerManager>& type) {
+  type.Field("customers", &CustomerManager::customers)
+      .Field("Formation", &CustomerManager::Formation);
+}
+
+void CustomerManager::OnEnable() {
+  if (_arrivals.IsActive()) return;
+  _arrivals = KovMessageBus::OnEvent<CustomerEvent::ReadyToPayment>().Subscribe(
+      this, &CustomerManager::HandleReadyToPayment);
+}
+
+void CustomerManager::AssignEmployee(Vec3 loadPoint, Vec3 unloadPoint, Vec3 exitPoint,
+                                     float loadTime, float unloadTime, Vec3 instantiatingPoint) {
+  const Ref<CustomerMover> customer = Instantiate(
+      Random::Current().Pick(customers), {.position = instantiatingPoint, .rotation = Quat()});
+  customer->Initialize(loadPoint, unloadPoint, exitPoint, loadTime, unloadTime);
+  customer->SetPlaceInLine(GetPlace(availableCustomers.size()));
+  _activeCustomer.push_back(customer);
+}
+
+void CustomerManager::HandleReadyToPayment(const CustomerEvent::ReadyToPayment& arrival) {
+  const Ref<CustomerMover> customer = arrival.CustomerTransform->GetComponent<CustomerMover>();
+  if (std::ranges::count(availableCustomers, customer) > 0) return;
+  availableCustomers.push_back(customer);
+  _points.clear();
+  for (const Vec3 point : Formation->EvaluatePoints()) _points.push_back(point);
+  ArrangeLine();
+}
+
+void CustomerManager::OnPhysicsStep() {
+  const auto hasLeft = [](const Ref<CustomerMover>& customer) {
+    return !customer || !customer->isFormLine;
+  };
+  if (std::erase_if(availableCustomers, hasLeft) > 0) ArrangeLine();
+}
+
+void CustomerManager::ArrangeLine() {
+  // Whoever is not in the line yet is not found in it, and so aims for its end.
+  for (const Ref<CustomerMover>& customer : FindAll<CustomerMover>()) {
+    const auto inLine = std::ranges::find(availableCustomers, customer);
+    customer->SetPlaceInLine(GetPlace(inLine - availableCustomers.begin()));
+  }
+}
+
+Vec3 CustomerManager::GetPlace(std::size_t position) const {
+  if (_points.empty()) return CustomerMover::PayPoint;
+  const Vec3 offset = _points[std::min(position, _points.size() - 1)] - _points.front();
+  return CustomerMover::PayPoint + Formation->GetTransform().GetRotation() * offset;
+}
+
+}  // namespace Kovenza::Casaloft::Engine

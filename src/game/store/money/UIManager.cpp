@@ -1,0 +1,26 @@
+#include "game/store/money/UIManager.h"
+
+#include "game/store/progress/ConfigPaths.h"
+#include "game/store/progress/ProgressConfigs.h"
+#include "runtime/canvas/Label.h"
+
+namespace Kovenza::Casaloft::Engine {
+
+void UIManager::Describe(Runtime::TypeBuilder<UIManager>& type) {
+  type.Field("MoneyText", &UIManager::MoneyText)
+      .Field("presentationConfig", &UIManager::presentationConfig);
+}
+
+PresentationConfig& UIManager::GetPresentationConfig() {
+  return LoadOnce(presentationConfig, ConfigPaths::Presentation);
+}
+
+void UIManager::UpdateMoney() {
+  MoneyText->text = std::to_string(GetPresentationConfig().TotalMoney.Get());
+}
+
+void UIManager::RegisterEventHandlers() {
+  GetPresentationConfig().TotalMoney.Subscribe(this, &UIManager::UpdateMoney);
+}
+
+}  // namespace Kovenza::Casaloft::Engine

@@ -1,0 +1,207 @@
+#include "game/store/upgrades/UpgradeHandle.h"
+
+#include <cmath>
+
+#include "game/kit/workers/EmployeeMover.h"
+#include "game/store/StoreEvents.h"
+#include "game/store/progress/ConfigPaths.h"
+#include "game/store/progress/Saturating.h"
+#include "game/store/upgrades/CashierHandler.h"
+#include "runtime/canvas/Label.h"
+#include "runtime/tween/Tweens.h"
+
+namespace Kovenza::Casaloft::Engine {
+
+using namespace Runtime;
+using Kovenza::Reactive::Engine::KovMessageBus;
+
+namespace {
+
+constexpr float GrowthShare = 0.15f;
+constexpr float CustomerSpeedStep = 1;
+constexpr float CloseSeconds = 0.2f;
+
+std::optional<float> PriceAt(const CostConfig::Prices& prices, int level) {
+  if (level < 0 || level >= std::ssize(prices)) return std::nullopt;
+  return prices[level];
+}
+
+std::optional<float> PriceAt(const CostConfig::Prices& prices,
+                             const Runtime::Reactive<int>& level) {
+  return PriceAt(prices, level.Get());
+}
+
+void Show(const Ref<Label>& label, std::optional<float> price, std::string_view suffix = "") {
+  label->text = price ? fmt::format("{}{}", *price, suffix) : "MAX";
+}
+
+void Increment(Runtime::Reactive<int>& value) { AddSaturating(value, 1); }
+void Grow(Runtime::Reactive<float>& value) { AddSaturating(value, value.Get() * GrowthShare); }
+
+}  // namespace
+
+void UpgradeHandle::Describe(TypeBuilder<UpgradeHandle>& type) {
+  type.Field("Cashier", &UpgradeHandle::Cashier)
+      .Field("Worker", &UpgradeHandle::Worker)
+      .Field("CharacterCost", &UpgradeHandle::CharacterCost)
+      .Field("WorkerCost", &UpgradeHandle::WorkerCost)
+      .Field("CustomerCost", &UpgradeHandle::CustomerCost)
+      .Field("CharacterCapacityText", &UpgradeHandle::CharacterCapacityText)
+      .Field("CharacterSpeedText", &UpgradeHandle::CharacterSpeedText)
+      .Field("CharacterPickSpeedText", &UpgradeHandle::CharacterPickSpeedText)
+      .Field("BoxSpawnerSpeedText", &UpgradeHandle::BoxSpawnerSpeedText)
+      .Field("WorkerCapacityText", &UpgradeHandle::WorkerCapacityText)
+      .Field("CashierTxt", &UpgradeHandle::CashierTxt)
+      .Field("WorkerSpeedText", &UpgradeHandle::WorkerSpeedText)
+      .Field("GetWorkerTxt", &UpgradeHandle::GetWorkerTxt)
+      .Field("CustomerCapacityText", &UpgradeHandle::CustomerCapacityText)
+      .Field("CustomerSpeedText", &UpgradeHandle::CustomerSpeedText)
+      .Field("CustomerIncomeText", &UpgradeHandle::CustomerIncomeText)
+      .Action("OnPlayerStackCapacity", &UpgradeHandle::OnPlayerStackCapacity)
+      .Action("OnPlayerSpeed", &UpgradeHandle::OnPlayerSpeed)
+      .Action("onSpawnerCapacity", &UpgradeHandle::onSpawnerCapacity)
+      .Action("OnWorkerStackCapacity", &UpgradeHandle::OnWorkerStackCapacity)
+      .Action("OnWorkerSpeed", &UpgradeHandle::OnWorkerSpeed)
+      .Action("OnCashierSpawn", &UpgradeHandle::OnCashierSpawn)
+      .Action("OnWorkerSpawn", &UpgradeHandle::OnWorkerSpawn)
+      .Action("OnCustomerStackCapacity", &UpgradeHandle::OnCustomerStackCapacity)
+      .Action("OnCustomerSpeed", &UpgradeHandle::OnCustomerSpeed)
+      .Action("OnCustomerIncreaseIncome", &UpgradeHandle::OnCustomerIncreaseIncome)
+      .Action("onExit", &UpgradeHandle::onExit);
+}
+
+void UpgradeHandle::RegisterEventHandlers() {
+  if (GetCashierConfig().OnCashier.Get()) Instantiate(Cashier);
+  for (int hired = 0; hired < GetWorkerConfig().WorkerIndex.Get(); ++hired) {
+    KovMessageBus::Publish(WorkerEvent::SpawnWorker());
+  }
+  GetPresentationConfig().TotalMoney.Subscribe(this, &UpgradeHandle::HandleChangedValues);
+}
+
+void UpgradeHandle::HandleChangedValues() {
+  const CharacterConfig& player = GetCharacterConfig();
+  Show(CharacterCapacityText, PriceAt(CharacterCost->Capacity, player.EntityStackCapacityIndex),
+       "$");
+  Show(CharacterSpeedText, PriceAt(CharacterCost->Speed, player.SpeedIndex), "$");
+  Show(CharacterPickSpeedText, PriceAt(CharacterCost->PickSpeed, player.PickSpeedIndex));
+  Show(BoxSpawnerSpeedText, PriceAt(CharacterCost->Spawner, player.SpawnCapacityIndex));
+
+  const WorkerConfig& workers = GetWorkerConfig();
+  Show(WorkerCapacityText, PriceAt(WorkerCost->Capacity, workers.EntityStackCapacityIndex));
+  Show(CashierTxt, GetCashierPrice());
+  Show(WorkerSpeedText, PriceAt(WorkerCost->Speed, workers.SpeedIndex));
+  Show(GetWorkerTxt, PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex));
+
+  const CustomerConfig& customers = GetCustomerConfig();
+  Show(CustomerCapacityText, PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex));
+  Show(CustomerSpeedText, PriceAt(CustomerCost->Speed, customers.SpeedIndex));
+  Show(CustomerIncomeText, PriceAt(CustomerCost->IncreaseIncome, customers.IncreaseIncomeIndex));
+}
+
+bool UpgradeHandle::TryCharge(Price price) {
+  Runtime::Reactive<int>& money = GetPresentationConfig().TotalMoney;
+  if (!price || static_cast<double>(*price) > money.Get()) return false;
+  AddSaturating(money, -std::trunc(*price));
+  return true;
+}
+
+UpgradeHandle::Price UpgradeHandle::GetCashierPrice() {
+  if (GetCashierConfig().OnCashier.Get()) return std::nullopt;
+  return PriceAt(WorkerCost->GenerateCharacterCashier, 0);
+}
+
+void UpgradeHandle::OnPlayerStackCapacity() {
+  CharacterConfig& player = GetCharacterConfig();
+  if (!TryCharge(PriceAt(CharacterCost->Capacity, player.EntityStackCapacityIndex))) return;
+  Increment(player.EntityStackCapacity);
+}
+
+void UpgradeHandle::OnPlayerSpeed() {
+  CharacterConfig& player = GetCharacterConfig();
+  if (!TryCharge(PriceAt(CharacterCost->Speed, player.SpeedIndex))) return;
+  Grow(player.Speed);
+}
+
+void UpgradeHandle::onSpawnerCapacity() {
+  SpawnerConfig& stations = GetSpawnerConfig();
+  if (!TryCharge(PriceAt(CharacterCost->Spawner, stations.SpawnCapacityIndex))) return;
+  Increment(stations.SpawnCapacity);
+  // The box spawners follow the player's configuration.
+  Increment(GetCharacterConfig().SpawnCapacity);
+}
+
+void UpgradeHandle::OnWorkerStackCapacity() {
+  WorkerConfig& workers = GetWorkerConfig();
+  if (!TryCharge(PriceAt(WorkerCost->Capacity, workers.EntityStackCapacityIndex))) return;
+  Increment(workers.EntityStackCapacityIndex);
+  Increment(workers.EntityStackCapacity);
+  HandleChangedValues();
+}
+
+void UpgradeHandle::OnWorkerSpeed() {
+  WorkerConfig& workers = GetWorkerConfig();
+  if (!TryCharge(PriceAt(WorkerCost->Speed, workers.SpeedIndex))) return;
+  Grow(workers.Speed);
+}
+
+void UpgradeHandle::OnCashierSpawn() {
+  if (!TryCharge(GetCashierPrice())) return;
+  GetCashierConfig().OnCashier.Set(true);
+  Instantiate(Cashier);
+  HandleChangedValues();
+}
+
+void UpgradeHandle::OnWorkerSpawn() {
+  WorkerConfig& workers = GetWorkerConfig();
+  if (workers.WorkerIndex.Get() >= MaxWorkers) return;
+  if (!TryCharge(PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex))) return;
+  Increment(workers.WorkerIndex);
+  KovMessageBus::Publish(WorkerEvent::SpawnWorker());
+  HandleChangedValues();
+}
+
+void UpgradeHandle::OnCustomerStackCapacity() {
+  CustomerConfig& customers = GetCustomerConfig();
+  if (!TryCharge(PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex))) return;
+  Increment(customers.EntityStackCapacity);
+}
+
+void UpgradeHandle::OnCustomerSpeed() {
+  CustomerConfig& customers = GetCustomerConfig();
+  if (!TryCharge(PriceAt(CustomerCost->Speed, customers.SpeedIndex))) return;
+  AddSaturating(customers.Speed, CustomerSpeedStep);
+}
+
+void UpgradeHandle::OnCustomerIncreaseIncome() {
+  CustomerConfig& customers = GetCustomerConfig();
+  if (!TryCharge(PriceAt(CustomerCost->IncreaseIncome, customers.IncreaseIncomeIndex))) return;
+  Grow(GetPresentationConfig().IncomeRate);
+}
+
+void UpgradeHandle::onExit() { Tweens::Scale(GetTransform(), Vec3(), CloseSeconds); }
+
+CharacterConfig& UpgradeHandle::GetCharacterConfig() {
+  return LoadOnce(_characterConfig, ConfigPaths::Character);
+}
+
+WorkerConfig& UpgradeHandle::GetWorkerConfig() {
+  return LoadOnce(_workerConfig, ConfigPaths::Worker);
+}
+
+CustomerConfig& UpgradeHandle::GetCustomerConfig() {
+  return LoadOnce(_customerConfig, ConfigPaths::Customer);
+}
+
+SpawnerConfig& UpgradeHandle::GetSpawnerConfig() {
+  return LoadOnce(_spawnerConfig, ConfigPaths::Spawner);
+}
+
+SpawnerConfig& UpgradeHandle::GetCashierConfig() {
+  return LoadOnce(_cashierConfig, ConfigPaths::Cashier);
+}
+
+PresentationConfig& UpgradeHandle::GetPresentationConfig() {
+  return LoadOnce(_presentationConfig, ConfigPaths::Presentation);
+}
+
+}  // namespace Kovenza::Casaloft::Engine
