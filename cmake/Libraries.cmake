@@ -19,9 +19,10 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 find_path(FONT_FOLDER Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 
 set(CASALOFT_RUNTIME_LIBRARIES
   CLI11::CLI11 nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads
   PkgConfig::bullet PkgConfig::curl PkgConfig::gles PkgConfig::openal PkgConfig::sdl
-  PkgConfig::utf8proc ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+  PkgConfig::utf8proc ${RECAST_LIBRARY} ${DETOUR_LIBRARY} ${DETOUR_CROWD_LIBRARY})

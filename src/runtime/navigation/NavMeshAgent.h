@@ -31,9 +31,9 @@ class NavMeshAgent : public Component {
 
   /// From a new destination until the agents next move, after `OnFrame`, on a mesh.
   bool IsPathPending() const { return _isPathPending; }
-  bool HasPath() const { return _hasPath; }
+  bool HasPath() const { return _route != nullptr; }
   /// The length of the path; 0 without one.
-  float GetRemainingDistance() const { return _remainingDistance; }
+  float GetRemainingDistance() const;
   Vec3 GetVelocity() const { return _velocity; }
 
   float speed = 3.5f;        ///< Units per second.
@@ -50,22 +50,25 @@ class NavMeshAgent : public Component {
  private:
   friend class NavigationWorld;
 
-  /// `dodge` is how far it would step to the right for each unit forward.
-  void Walk(WalkableMesh& mesh, float dodge, float seconds);
   void Plan(WalkableMesh& mesh);
+  /// `dodge` is how far it would step to the right for each unit forward.
+  void Walk(float dodge, float seconds);
   void Turn(float seconds);
+  bool HasArrived() const;
   void Stand();
+  /// The mesh is about to go.
+  void ForgetRoute();
 
   std::unique_ptr<Route> _route;
   Vec3 _destination;
+  /// The destination it is walking to or has arrived at.
+  std::optional<Vec3> _planned;
   /// Where it last left its transform.
   Vec3 _position;
   Vec3 _velocity;
   float _currentSpeed = 0;
-  float _remainingDistance = 0;
-  bool _hasDestination = false;
+  float _dodge = 0;
   bool _isPathPending = false;
-  bool _hasPath = false;
 };
 
 }  // namespace Runtime

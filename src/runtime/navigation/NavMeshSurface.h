@@ -10,14 +10,12 @@ namespace Runtime {
 /// Makes the navigation mesh from the scenery at and below its object: the enabled solid colliders
 /// that belong to no body and no agent. It bakes on first use, and again whenever one of them is
 /// switched on or off, so opening a wall opens the way. The surface enabled last is the one in use.
-class NavMeshSurface : public Component {
+class NavMeshSurface : public Component, public BakeSettings {
  public:
   static void Describe(TypeBuilder<NavMeshSurface>& type);
 
   /// Asks for a new bake after scenery was added or moved, or the settings changed.
   void Invalidate() { _isBaked = false; }
-
-  BakeSettings settings;
 
  protected:
   void OnEnable() override;

@@ -10,6 +10,7 @@ namespace Runtime {
 struct ColliderShape {
   enum class Kind { Box, Capsule, Triangles };
 
+  Bounds GetBounds(Vec3 position, Quat rotation) const;
   /// Its surface as three points per triangle, clockwise seen from outside, placed with the object.
   std::vector<Vec3> Triangulate(Vec3 position, Quat rotation) const;
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <memory>
+#include <vector>
+
+#include "runtime/physics/Rigidbody.h"
+
+class btDynamicsWorld;
+
+namespace Runtime {
+
+class ColliderProxy;
+
+/// A body as Bullet knows it. The component holds the truth between steps: each step loads it into
+/// Bullet and stores the outcome back.
+class BodyProxy {
+ public:
+  BodyProxy(Rigidbody& body, btDynamicsWorld& world);
+  BodyProxy(const BodyProxy&) = delete;
+  BodyProxy& operator=(const BodyProxy&) = delete;
+  ~BodyProxy() { Leave(); }
+
+  const Ref<Rigidbody>& GetComponent() const { return _component; }
+  btRigidBody& GetRigidBody() { return _body; }
+  /// Whether it is simulated, as of the last `SyncActivity`.
+  bool IsActive() const { return _isActive; }
+  /// Returns whether that changed.
+  bool SyncActivity();
+
+  /// The colliders at and below it, of which the solid ones give it its form.
+  void Attach(const ColliderProxy& collider) { _colliders.push_back(&collider); }
+  void Detach(const ColliderProxy& collider) { std::erase(_colliders, &collider); }
+
+  /// Shows the pose `fraction` of the way from the step before the last to the last.
+  void Show(float fraction);
+  void Load();
+  void Store();
+
+ private:
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  struct Part {
+    std::shared_ptr<btCollisionShape> shape;
+    btTransform pose;  ///< Relative to the body's object.
+  };
+
+  Pose ReadTransform() const;
+  /// Takes over whatever game code did to the transform since it was last shown.
+  void AdoptTransform();
+  bool RefreshParts();
+  void BuildShape();
+  void StopAtScenery();
+  void Leave();
+
+  Ref<Rigidbody> _component;
+  btDynamicsWorld& _world;
+  bool _isActive = false;
+  int _layer = 0;
+  Pose _previous;
+  Pose _simulated;
+  Pose _shown;
+
+  std::vector<const ColliderProxy*> _colliders;
+  std::vector<Part> _parts;
+  /// The middle of the parts, relative to the object. Bullet's body has its origin there.
+  Vec3 _massCenter;
+  Vec3 _inertiaPerMass{1};
+  btEmptyShape _noShape;
+  std::unique_ptr<btCompoundShape> _compound;
+  btRigidBody _body{1, nullptr, &_noShape};
+};
+
+}  // namespace Runtime

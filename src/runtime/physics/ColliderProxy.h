@@ -1,0 +1,99 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+#include <memory>
+
+#include "runtime/physics/Collider.h"
+
+class btCollisionWorld;
+
+namespace Runtime {
+
+class BodyProxy;
+
+/// What a Bullet object stands for; kept as its user index.
+enum class Role {
+  /// A solid collider that stops bodies.
+  Scenery,
+  /// A trigger, or a collider of a body: seen by queries and triggers but not by the solver.
+  Sensor,
+  Body,
+};
+
+inline Role RoleOf(const btCollisionObject& object) { return Role{object.getUserIndex()}; }
+
+/// The group and mask with which an object on `layer` pairs only with the layers that one meets.
+struct LayerFilter {
+  explicit LayerFilter(int layer);
+
+  int group;
+  int mask;
+};
+
+bool LayersMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b);
+
+/// Whether two placed shapes touch. At least one must be convex.
+bool ShapesTouch(const btCollisionObject& a, const btCollisionObject& b);
+
+/// A collider as Bullet knows it. It catches up with the component only in `Sync`, so switching a
+/// collider off and on in between costs nothing.
+class ColliderProxy {
+ public:
+  /// Null for a body.
+  static ColliderProxy* Of(const btCollisionObject& object) {
+    return static_cast<ColliderProxy*>(object.getUserPointer());
+  }
+
+  ColliderProxy(Collider& collider, std::uint64_t serial, btCollisionWorld& world);
+  ColliderProxy(const ColliderProxy&) = delete;
+  ColliderProxy& operator=(const ColliderProxy&) = delete;
+  ~ColliderProxy() { Leave(); }
+
+  /// Whether `Sync` has anything to do.
+  bool IsStale() const { return ReadState() != _state; }
+  void Sync(BodyProxy* body);
+
+  const Ref<Collider>& GetCollider() const { return _collider; }
+  /// Counts up in the order of creation.
+  std::uint64_t GetSerial() const { return _serial; }
+  std::uint32_t GetEnableCount() const { return _collider->_enableCount; }
+  bool IsOn() const { return _state.isOn; }
+  /// On, and with a shape and a place that Bullet can use.
+  bool IsPresent() const { return _object.getBroadphaseHandle() != nullptr; }
+  bool IsTrigger() const { return _state.isTrigger; }
+  BodyProxy* GetBody() const { return _body; }
+  const btCollisionObject& GetObject() const { return _object; }
+  const std::shared_ptr<btCollisionShape>& GetShape() const { return _shape; }
+
+  /// Set by `Sync` and cleared by the triggers once they have looked.
+  bool hasChanged = false;
+
+ private:
+  /// All zero while the collider is off.
+  struct State {
+    bool operator==(const State&) const = default;
+
+    std::uint32_t poseVersion = 0;
+    std::uint32_t shapeVersion = 0;
+    int layer = 0;
+    bool isTrigger = false;
+    bool isOn = false;
+  };
+
+  State ReadState() const;
+  void BuildShape(bool mustBeConvex);
+  void Leave();
+
+  Ref<Collider> _collider;
+  State _state;
+  std::uint64_t _serial;
+  btCollisionWorld& _world;
+  BodyProxy* _body = nullptr;
+  Vec3 _scale;
+  Vec3 _center;
+  std::shared_ptr<btCollisionShape> _shape;
+  btCollisionObject _object;
+};
+
+}  // namespace Runtime

@@ -1,0 +1,143 @@
+#include "runtime/physics/PhysicsWorld.h"
+
+#include "runtime/core/Time.h"
+#include "runtime/physics/PhysicsSystem.h"
+#include "runtime/scene/Transform.h"
+
+namespace Runtime {
+namespace {
+
+/// Bullet's default reserves several megabytes for thousands of pairs. It goes on without a pool.
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int PooledPairs = 128;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = PooledPairs;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = PooledPairs;
+  return info;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : _configuration(SmallPools()) {
+  _world.getPairCache()->setOverlapFilterCallback(&_filter);
+  _world.setForceUpdateAllAabbs(false);
+}
+
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                       btBroadphaseProxy* b) const {
+  const Role first = RoleOf(*static_cast<btCollisionObject*>(a->m_clientObject));
+  const Role second = RoleOf(*static_cast<btCollisionObject*>(b->m_clientObject));
+  return (first == Role::Body || second == Role::Body) && first != Role::Sensor &&
+         second != Role::Sensor && LayersMeet(*a, *b);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  _colliders.push_back(std::make_unique<ColliderProxy>(collider, _nextSerial++, _world));
+}
+
+void PhysicsWorld::ShowBodies(float fraction) {
+  for (BodyProxy& body : _bodies) body.Show(fraction);
+}
+
+void PhysicsWorld::Step() {
+  Synced();
+  if (!_activeBodies.empty()) Simulate();
+  _triggers.Update(_colliders, _broadphase);
+  _triggers.Report();
+  DropDestroyed();
+}
+
+btCollisionWorld& PhysicsWorld::Synced() {
+  const bool bodiesChanged = SyncBodies();
+  for (const auto& collider : _colliders) {
+    const bool isStale =
+        collider->IsStale() || (bodiesChanged && collider->IsOn() &&
+                                collider->GetBody() != FindBodyAbove(*collider->GetCollider()));
+    if (isStale) SyncCollider(*collider);
+  }
+  return _world;
+}
+
+bool PhysicsWorld::SyncBodies() {
+  bool haveChanged = false;
+  for (BodyProxy& body : _bodies) haveChanged |= body.SyncActivity();
+  if (!haveChanged) return false;
+  _activeBodies.clear();
+  for (BodyProxy& body : _bodies) {
+    if (body.IsActive()) _activeBodies.emplace(&body.GetComponent()->GetTransform(), &body);
+  }
+  return true;
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& collider) {
+  const Ref<Collider>& component = collider.GetCollider();
+  const bool isOn = component && component->IsActiveAndEnabled();
+  BodyProxy* body = isOn ? FindBodyAbove(*component) : nullptr;
+  if (body != collider.GetBody()) {
+    if (collider.GetBody()) collider.GetBody()->Detach(collider);
+    if (body) body->Attach(collider);
+  }
+  collider.Sync(body);
+}
+
+BodyProxy* PhysicsWorld::FindBodyOn(const Transform& transform) const {
+  const auto found = _activeBodies.find(&transform);
+  return found == _activeBodies.end() ? nullptr : found->second;
+}
+
+BodyProxy* PhysicsWorld::FindBodyAbove(const Collider& collider) const {
+  for (const Transform* at = &collider.GetTransform(); at; at = at->GetParent().Get()) {
+    if (BodyProxy* body = FindBodyOn(*at)) return body;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Simulate() {
+  for (BodyProxy& body : _bodies) {
+    if (body.IsActive()) body.Load();
+  }
+  for (HingeProxy& hinge : _hinges) {
+    const Ref<HingeJoint>& joint = hinge.GetComponent();
+    const bool isOn = joint && joint->IsActiveAndEnabled();
+    hinge.Load(isOn ? FindBodyOn(joint->GetTransform()) : nullptr, _ground, _world);
+  }
+  _world.stepSimulation(Time::StepSeconds, /*maxSubSteps=*/0);
+  for (HingeProxy& hinge : _hinges) hinge.Store(_world);
+  for (BodyProxy& body : _bodies) {
+    if (body.IsActive()) body.Store();
+  }
+  for (const auto& collider : _colliders) {
+    if (collider->GetBody() && collider->IsStale()) SyncCollider(*collider);
+  }
+}
+
+// A proxy goes only once its going has been seen: by then no contact, body or collider points to it.
+void PhysicsWorld::DropDestroyed() {
+  std::erase_if(_colliders, [](const auto& collider) {
+    return !collider->GetCollider() && !collider->IsStale() && !collider->hasChanged;
+  });
+  std::erase_if(_bodies,
+                [](const BodyProxy& body) { return !body.GetComponent() && !body.IsActive(); });
+  std::erase_if(_hinges, [](const HingeProxy& hinge) { return !hinge.GetComponent(); });
+}
+
+void PhysicsSystem::Add(Collider& collider) { Shared<PhysicsWorld>().Add(collider); }
+void PhysicsSystem::Add(Rigidbody& body) { Shared<PhysicsWorld>().Add(body); }
+void PhysicsSystem::Add(HingeJoint& hinge) { Shared<PhysicsWorld>().Add(hinge); }
+
+void PhysicsSystem::BeginStep() {
+  if (auto* world = Context::Current().Find<PhysicsWorld>()) world->ShowBodies(1);
+}
+
+void PhysicsSystem::FinishStep() {
+  if (auto* world = Context::Current().Find<PhysicsWorld>()) world->Step();
+}
+
+void PhysicsSystem::Interpolate() {
+  if (auto* world = Context::Current().Find<PhysicsWorld>()) {
+    const double unsimulated = Context::Current().GetClock().unsimulated;
+    world->ShowBodies(static_cast<float>(unsimulated) / Time::StepSeconds);
+  }
+}
+
+}  // namespace Runtime
