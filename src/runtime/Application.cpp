@@ -13,6 +13,8 @@
 #include "runtime/core/Random.h"
 #include "runtime/graphics/VirtualCamera.h"
 #include "runtime/input/InputSystem.h"
+#include "runtime/navigation/NavigationWorld.h"
+#include "runtime/physics/PhysicsSystem.h"
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/AssetStore.h"
 #include "runtime/scene/World.h"
@@ -78,17 +80,19 @@ void Application::Step(float realSeconds) {
   world.RunStarts();
 
   while (clock.NextPhysicsStep()) {
+    PhysicsSystem::BeginStep();
     world.RunPhysicsStep();
     scheduler.Run(FramePhase::PhysicsStep);
-    // Simulation and trigger reports
+    PhysicsSystem::FinishStep();
   }
+  PhysicsSystem::Interpolate();
 
   world.RunFrame();
 
   scheduler.Run(FramePhase::Update);
   Shared<TweenSystem>().Update();
 
-  // Agents
+  Shared<NavigationWorld>().MoveAgents(clock.delta);
 
   ClipPlayer::AnimateAll();
 

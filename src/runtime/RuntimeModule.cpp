@@ -22,6 +22,11 @@
 #include "runtime/graphics/Texture.h"
 #include "runtime/graphics/VirtualCamera.h"
 #include "runtime/graphics/WorldText.h"
+#include "runtime/navigation/NavMeshAgent.h"
+#include "runtime/navigation/NavMeshSurface.h"
+#include "runtime/physics/Collider.h"
+#include "runtime/physics/HingeJoint.h"
+#include "runtime/physics/Rigidbody.h"
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/Asset.h"
 #include "runtime/scene/SceneObject.h"
@@ -36,8 +41,11 @@ void RegisterRuntime(TypeRegistry& registry) {
   module->Add<SceneObject, Component, Transform, Asset>();
 
   // Physics
+  module->Add<Collider, PrimitiveCollider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
+  module->Add<Rigidbody, HingeJoint, JointMotor>();
 
   // Navigation
+  module->Add<NavMeshSurface, NavMeshModifier, NavMeshAgent>();
 
   // Animation
   module->Add<AnimationClip, ClipPlayer, Animator>();

@@ -31,7 +31,7 @@ void Require(bool succeeded, const char* stage) {
 
 Bounds BoundsOf(std::span<const Vec3> points) {
   Bounds bounds{points.front(), points.front()};
-  for (const Vec3 point : points) bounds = {min(bounds.min, point), max(bounds.max, point)};
+  for (const Vec3& point : points) bounds = {min(bounds.min, point), max(bounds.max, point)};
   return bounds;
 }
 

@@ -1,6 +1,6 @@
 #include "runtime/navigation/Route.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Runtime {
 namespace {
@@ -55,7 +55,7 @@ void Route::Survey() {
   }
   _nextCorner = corners.empty() ? from : corners.front();
   _length = 0;
-  for (const Vec3 corner : corners) _length += distance(std::exchange(from, corner), corner);
+  for (const Vec3& corner : corners) _length += distance(std::exchange(from, corner), corner);
 
   // The search goes by the middles of edges, and may pick a detour where the way is in plain sight.
   if (corners.size() > 1) {

@@ -65,8 +65,8 @@ void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
 
 Ref<Mesh> MeshCollider::GetMesh() const {
   if (_mesh) return _mesh;
-  const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
-  return filter ? filter->mesh : nullptr;
+  const auto renderer = GetComponent<MeshRenderer>();
+  return renderer ? renderer->mesh : nullptr;
 }
 
 ColliderShape MeshCollider::GetShape() const {

@@ -99,7 +99,7 @@ class MeshCollider : public Collider {
  public:
   static void Describe(TypeBuilder<MeshCollider>& type);
 
-  /// Without a mesh of its own, that of the `MeshFilter` beside it.
+  /// Without a mesh of its own, that of the `MeshRenderer` beside it.
   Ref<Mesh> GetMesh() const;
   /// Set it again after changing the mesh's triangles.
   void SetMesh(Ref<Mesh> mesh) { Reshape(_mesh, std::move(mesh)); }

@@ -46,7 +46,7 @@ std::shared_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, bool mus
   if (mustBeConvex) {
     auto hull = std::make_shared<btConvexHullShape>();
     hull->setMargin(Margin);
-    for (const Vec3 point : shape.triangles) hull->addPoint(ToBullet(point), false);
+    for (const Vec3& point : shape.triangles) hull->addPoint(ToBullet(point), false);
     hull->recalcLocalAabb();
     return hull;
   }

@@ -15,10 +15,10 @@ struct ColliderShape {
   std::vector<Vec3> Triangulate(Vec3 position, Quat rotation) const;
 
   Kind kind = Kind::Box;
-  Vec3 center;
+  Vec3 center{};
   /// Of a box or a capsule. A sphere is a capsule as high as it is wide.
-  Vec3 halfSize;
-  std::vector<Vec3> triangles;
+  Vec3 halfSize{};
+  std::vector<Vec3> triangles{};
 };
 
 }  // namespace Runtime
