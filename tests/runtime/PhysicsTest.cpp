@@ -2,7 +2,7 @@
 
 #include "runtime/core/Time.h"
 #include "runtime/graphics/Mesh.h"
-#include "runtime/graphics/Shapes.h"
+#include "runtime/graphics/Primitives.h"
 #include "runtime/physics/HingeJoint.h"
 #include "runtime/physics/Rigidbody.h"
 #include "support/Scenery.h"
@@ -232,7 +232,7 @@ TEST(Physics, QueriesSeeEveryShapeWhereItIsNow) {
   const auto box = PlaceBox({0, 0, 5}, {1, 1, 4});
   box->GetTransform().SetEulerAngles({0, 90, 0});
   const auto mesh = Place<MeshCollider>({0, 0, 10});
-  mesh->SetMesh(Mesh::Create(Shapes::Box(Vec3(1))));
+  mesh->SetMesh(Mesh::Create(Primitives::Box(Vec3(1))));
   mesh->GetTransform().SetLocalScale(Vec3(2));
   mesh->GetSceneObject().SetLayer(4);
   EXPECT_THAT(box->GetBounds().min, IsNear(Vec3(-2, -0.5f, 4.5f)));

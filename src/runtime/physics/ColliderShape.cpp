@@ -1,6 +1,6 @@
 #include "runtime/physics/ColliderShape.h"
 
-#include "runtime/graphics/Shapes.h"
+#include "runtime/graphics/Primitives.h"
 
 namespace Runtime {
 
@@ -20,7 +20,7 @@ std::vector<Vec3> ColliderShape::Triangulate(Vec3 position, Quat rotation) const
   if (kind != Kind::Triangles) {
     const Vec3 size = halfSize * 2.0f;
     const Geometry solid =
-        kind == Kind::Box ? Shapes::Box(size) : Shapes::Capsule(size, CapsuleSegments);
+        kind == Kind::Box ? Primitives::Box(size) : Primitives::Capsule(size, CapsuleSegments);
     for (const int index : solid.triangles) points.push_back(solid.vertices[index]);
   }
   for (Vec3& point : points) point = position + rotation * (center + point);
