@@ -41,7 +41,8 @@ void RegisterRuntime(TypeRegistry& registry) {
   module->Add<SceneObject, Component, Transform, Asset>();
 
   // Physics
-  module->Add<Collider, PrimitiveCollider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
+  module->Add<Collider, PrimitiveCollider, BoxCollider, SphereCollider, CapsuleCollider,
+              MeshCollider>();
   module->Add<Rigidbody, HingeJoint, JointMotor>();
 
   // Navigation

@@ -138,7 +138,9 @@ TEST_F(Navigation, AgentsMeetingHeadOnPassEachOther) {
 
 TEST_F(Navigation, NobodySticksInAClutteredRoom) {
   Random random(7);
-  const auto anywhere = [&] { return Vec3(random.Range(-13.f, 13.f), 0, random.Range(-13.f, 13.f)); };
+  const auto anywhere = [&] {
+    return Vec3(random.Range(-13.f, 13.f), 0, random.Range(-13.f, 13.f));
+  };
   for (int i = 0; i < 40; ++i) {
     AddScenery(anywhere(), {random.Range(0.1f, 4.f), 2, 1})
         ->GetTransform()

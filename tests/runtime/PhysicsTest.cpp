@@ -1,9 +1,8 @@
-#include "runtime/physics/Physics.h"
-
 #include "runtime/core/Time.h"
 #include "runtime/graphics/Mesh.h"
 #include "runtime/graphics/Primitives.h"
 #include "runtime/physics/HingeJoint.h"
+#include "runtime/physics/Physics.h"
 #include "runtime/physics/Rigidbody.h"
 #include "support/Scenery.h"
 #include "support/TestApp.h"

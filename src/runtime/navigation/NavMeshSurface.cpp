@@ -13,7 +13,8 @@
 namespace Runtime {
 namespace {
 
-// By the switches rather than by the callbacks, which may not all have run while a scene is loading.
+// By the switches rather than by the callbacks, which may not all have run while a scene is
+// loading.
 bool IsSolid(const Ref<Collider>& collider) {
   return collider && !collider->isTrigger && collider->IsEnabled() &&
          collider->GetSceneObject().IsActive();

@@ -46,9 +46,10 @@ void Route::MoveTo(Vec3 point) {
 
 void Route::Survey() {
   Vec3 from = GetPosition();
-  const WalkableMesh::Way way{{_corridor.getFirstPoly(), from},
-                              {_corridor.getLastPoly(), ToVec3(_corridor.getTarget())},
-                              {_corridor.getPath(), _corridor.getPath() + _corridor.getPathCount()}};
+  const WalkableMesh::Way way{
+      {_corridor.getFirstPoly(), from},
+      {_corridor.getLastPoly(), ToVec3(_corridor.getTarget())},
+      {_corridor.getPath(), _corridor.getPath() + _corridor.getPathCount()}};
   std::span<const Vec3> corners = _mesh.FindCorners(way);
   while (!corners.empty() && length(Flattened(corners.front() - from)) < CornerReach) {
     corners = corners.subspan(1);

@@ -41,7 +41,9 @@ std::optional<WalkableMesh::Place> WalkableMesh::FindNearest(Vec3 position, floa
   if (!(SquaredLength(position) < WidestSearchRadius * WidestSearchRadius)) return std::nullopt;
   const dtQueryFilter filter = MakeFilter(areaMask);
   const std::vector<int>& islands = GetIslands(areaMask);
-  const auto islandOf = [&](dtPolyRef polygon) { return islands[_mesh->decodePolyIdPoly(polygon)]; };
+  const auto islandOf = [&](dtPolyRef polygon) {
+    return islands[_mesh->decodePolyIdPoly(polygon)];
+  };
 
   for (float radius = FirstSearchRadius;; radius *= SearchGrowth) {
     const Vec3 reach(radius);

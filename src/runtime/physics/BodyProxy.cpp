@@ -201,8 +201,8 @@ void BodyProxy::BuildShape() {
     _compound->addChildShape(pose, part.shape.get());
   }
   // Most bodies are a single upright collider, which is quicker without the wrapping.
-  const bool isPlain = _parts.size() == 1 &&
-                       IsSamePose(_compound->getChildTransform(0), btTransform::getIdentity());
+  const bool isPlain =
+      _parts.size() == 1 && IsSamePose(_compound->getChildTransform(0), btTransform::getIdentity());
   _body.setCollisionShape(isPlain ? _parts.front().shape.get() : _compound.get());
   btVector3 inertia;
   _body.getCollisionShape()->calculateLocalInertia(1, inertia);

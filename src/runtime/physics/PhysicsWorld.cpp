@@ -111,7 +111,8 @@ void PhysicsWorld::Simulate() {
   }
 }
 
-// A proxy goes only once its going has been seen: by then no contact, body or collider points to it.
+// A proxy goes only once its going has been seen: by then no contact, body or collider points to
+// it.
 void PhysicsWorld::DropDestroyed() {
   std::erase_if(_colliders, [](const auto& collider) {
     return !collider->GetCollider() && !collider->IsStale() && !collider->hasChanged;
