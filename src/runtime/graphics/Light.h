@@ -15,12 +15,12 @@ class Light : public Component {
   static void Describe(TypeBuilder<Light>& type);
 
   LightType type = LightType::Directional;
-  Color color{1, 0.94f, 0.82f, 1};
+  Color color{1, 0.99f, 0.76f, 1};
   float intensity = 1;
   float range = 5;  ///< Of a point light.
 
-  Color skyColor{0.72f, 0.75f, 0.84f, 1};     ///< On faces that look up, also in shadow.
-  Color groundColor{0.68f, 0.64f, 0.66f, 1};  ///< On faces that look down.
+  Color skyColor{0.72f, 0.72f, 0.85f, 1};     ///< On faces that look up, also in shadow.
+  Color groundColor{0.82f, 0.78f, 0.78f, 1};  ///< On faces that look down.
   float shadowStrength = 1;                   ///< 0 casts none.
   float shadowDistance = 50;  ///< From the camera. The shorter, the finer the shadows.
 

@@ -1,7 +1,6 @@
 #include "runtime/graphics/Lighting.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +17,11 @@ namespace {
 
 constexpr Vec3 DefaultSunAngles{55, -35, 0};
 /// With the default colours, level ground in the sun shows just about its own colour.
-constexpr float SunScale = 0.6f;
-/// How far toward the sun, beyond what is seen, something can be and still cast its shadow.
-constexpr float CasterReach = 30;
+constexpr float SunScale = 0.58f;
+/// How far above all that is seen something can be and still cast its shadow.
+constexpr float CasterHeadroom = 20;
+/// A sun less than 5 degrees above the horizon casts none.
+constexpr float LowestSunSine = 0.087f;
 constexpr float MaxMergedIntensity = 2;
 
 float RoundUp(float value, float step) { return std::ceil(value / step) * step; }
@@ -55,30 +56,31 @@ std::vector<Vec3> GetSeenCorners(const Camera& camera, float distance, float low
   return corners;
 }
 
+/// The map lies flat on the ground and everything is slid onto it along the sun's rays. Level
+/// surfaces then never shade themselves, and edges along x and z cast shadows without steps.
+///
 /// Every measure is rounded and the map moves by whole texels, or the shadows' edges would crawl
 /// as the camera moves.
 void FitShadowMap(Sunlight& sun, const Camera& camera, float distance, const Bounds& receivers) {
-  const std::vector<Vec3> corners =
-      GetSeenCorners(camera, distance, -RoundUp(-receivers.min.y + 0.01f, 0.5f),
-                     RoundUp(receivers.max.y + 0.01f, 4));
-  if (corners.empty()) {
+  const float low = -RoundUp(-receivers.min.y + 0.01f, 0.5f);
+  const float high = RoundUp(receivers.max.y + 0.01f, 4);
+  const std::vector<Vec3> corners = GetSeenCorners(camera, distance, low, high);
+  if (corners.empty() || sun.towardSun.y < LowestSunSine) {
     sun.shadowStrength = 0;
     return;
   }
 
-  // Turned with the camera, the map wastes the least on a screen that is long and narrow.
-  const float heading = RoundUp(camera.GetTransform().GetEulerAngles().y - 7.5f, 15);
-  const Vec3 ahead = FromEuler({0, heading, 0}) * Axis::Forward;
-  const Quat toSunSpace = Inverse(LookRotation(-sun.towardSun, ahead));
-  Bounds box{toSunSpace * corners.front(), toSunSpace * corners.front()};
-  for (const Vec3& corner : corners) box = Enclose(box, {toSunSpace * corner, toSunSpace * corner});
+  const Vec3 slant = sun.towardSun / sun.towardSun.y;
+  const glm::mat3 slide({1, 0, 0}, {-slant.x, -slant.z, -1}, {0, 1, 0});
+  Bounds box{slide * corners.front(), slide * corners.front()};
+  for (const Vec3& corner : corners) box = Enclose(box, {slide * corner, slide * corner});
 
   const Vec2 size(RoundUp(box.GetSize().x + 0.5f, 2), RoundUp(box.GetSize().y + 0.5f, 2));
   const Vec2 texel = size / static_cast<float>(Frame::ShadowMapPixels);
   const Vec2 min = glm::round(Vec2(box.GetCenter()) / texel) * texel - size * 0.5f;
-  sun.shadowViewProjection = glm::ortho(min.x, min.x + size.x, min.y, min.y + size.y,
-                                        box.min.z - CasterReach, box.max.z + 1) *
-                             glm::mat4_cast(toSunSpace);
+  sun.shadowViewProjection =
+      glm::ortho(min.x, min.x + size.x, min.y, min.y + size.y, -(high + CasterHeadroom), -low) *
+      Mat4(slide);
   sun.shadowTexelSize = std::max(texel.x, texel.y);
 }
 

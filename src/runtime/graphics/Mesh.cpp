@@ -20,10 +20,10 @@ int ChooseSegments(const MeshPart& part) {
 }
 
 Geometry MakeBox(const MeshPart& part) {
-  const int steps = part.segments > 0       ? std::max(part.segments / 4, 1)
-                    : part.rounding < 0.09f ? 1
-                    : part.rounding < 0.25f ? 2
-                                            : 4;
+  const int steps = part.segments > 0        ? std::max(part.segments / 4, 1)
+                    : part.rounding < 0.075f ? 1
+                    : part.rounding < 0.16f  ? 2
+                                             : 4;
   Geometry box = part.rounding > 0 ? Primitives::RoundedBox(part.size, part.rounding, steps)
                                    : Primitives::Box(part.size);
   if (part.taper == 1 || part.size.y <= 0) return box;

@@ -26,9 +26,12 @@ uniform mat4 uShadowViewProjection;
 uniform vec3 uTowardSun, uSunColor, uSkyColor, uGroundColor;
 uniform float uShadowStrength, uShadowTexelSize;
 
-out vec4 vColor;
-out vec3 vSunGain, vShadowPoint, vPosition, vNormal, vAlbedo;
-out vec2 vUv;
+// At an edge, a pixel's centre can lie outside the triangle. Values taken there would overshoot on
+// a thin bevel and reach into the neighbouring glyph.
+centroid out vec4 vColor;
+centroid out vec3 vSunGain;
+out vec3 vShadowPoint, vPosition, vNormal, vAlbedo;
+centroid out vec2 vUv;
 out float vBurnAmount, vTextEdge;
 
 void main() {
@@ -39,15 +42,16 @@ void main() {
 #ifdef LIT
   float facing = dot(aNormal, uTowardSun);
   // The sky is dimmer opposite the sun, so that two shaded sides of a box still differ.
-  vec3 ambient = mix(uGroundColor, uSkyColor, aNormal.y * 0.5 + 0.5) * (1.06 + 0.16 * facing);
+  vec3 ambient = mix(uGroundColor, uSkyColor, aNormal.y * 0.5 + 0.5) * (1.0 + 0.14 * facing);
   vec3 direct = uSunColor * max(facing, 0.0);
   vec3 inSun = albedo * mix(sqrt(ambient + direct), vec3(1.0), aSurface.x);
-  vec3 inShadow = albedo * mix(sqrt(ambient + direct * (1.0 - uShadowStrength)), vec3(1.0), aSurface.x);
+  direct *= 1.0 - uShadowStrength;
+  vec3 inShadow = albedo * mix(sqrt(ambient + direct), vec3(1.0), aSurface.x);
   vColor.rgb = inShadow;
   vSunGain = inSun - inShadow;
 
-  // Lifted off the surface, the more the flatter the sun strikes it, so it does not shade itself.
-  vec3 lifted = aPosition + aNormal * uShadowTexelSize * (0.6 + 1.8 * sqrt(1.001 - min(facing * facing, 1.0)));
+  // Lifted off the surface, the more the steeper that is, so that it does not shade itself.
+  vec3 lifted = aPosition + aNormal * uShadowTexelSize * (0.2 + 2.2 * length(aNormal.xz));
   vShadowPoint = (uShadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
 
@@ -62,9 +66,10 @@ void main() {
                                R"(
 precision highp float;
 
-in vec4 vColor;
-in vec3 vSunGain, vShadowPoint, vPosition, vNormal, vAlbedo;
-in vec2 vUv;
+centroid in vec4 vColor;
+centroid in vec3 vSunGain;
+in vec3 vShadowPoint, vPosition, vNormal, vAlbedo;
+centroid in vec2 vUv;
 in float vBurnAmount, vTextEdge;
 out vec4 oColor;
 
@@ -127,7 +132,8 @@ void main() {
 #ifdef BURNING
   float burnt = vBurnAmount * 1.25 - GetBlotch(vPosition * 2.0);
   color.rgb *= mix(1.0, 0.16, smoothstep(-0.15, 0.05, burnt) * min(vBurnAmount * 8.0, 1.0));
-  color.rgb += vec3(1.0, 0.42, 0.08) * smoothstep(-0.02, 0.03, burnt) * (1.0 - smoothstep(0.03, 0.14, burnt));
+  float ember = smoothstep(-0.02, 0.03, burnt) - smoothstep(0.03, 0.14, burnt);
+  color.rgb += vec3(1.0, 0.42, 0.08) * ember;
 #endif
   oColor = color;
 }
