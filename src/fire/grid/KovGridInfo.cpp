@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "runtime/core/Error.h"
 #include "runtime/core/Random.h"
+#include "runtime/reflection/TypeBuilder.h"
 
 namespace Kovenza::Engine::Systems::FireSystem::Model {
 
@@ -16,7 +19,94 @@ bool IsAtEnd(int axisIndex, int length) { return axisIndex == 0 || axisIndex == 
 
 bool IsBetween(float value, float min, float max) { return min < value && value < max; }
 
+using Keys = Runtime::TypeBuilder<KovGridInfo>;
+
+/// Declares a list that is stored as another kind of list.
+template <class Stored, class List>
+void DeclareAs(Keys& keys, const char* name, List KovGridInfo::* field) {
+  keys.Property(
+      name,
+      [field](const KovGridInfo& grid) {
+        return Stored((grid.*field).begin(), (grid.*field).end());
+      },
+      [field](KovGridInfo& grid, Stored list) { grid.*field = List(list.begin(), list.end()); },
+      Runtime::Mark::Editable);
+}
+
+template <class Value>
+void Declare(Keys& keys, const char* name, Value KovGridInfo::* field) {
+  if constexpr (std::is_same_v<Value, decltype(KovGridInfo::flammable)> ||
+                std::is_same_v<Value, decltype(KovGridInfo::borderEmit)>) {
+    DeclareAs<std::vector<bool>>(keys, name, field);
+  } else if constexpr (std::is_same_v<Value, decltype(KovGridInfo::hitPoint)>) {
+    DeclareAs<std::vector<float>>(keys, name, field);
+  } else if constexpr (std::is_same_v<Value, decltype(KovGridInfo::flammableIndexesHashSet)>) {
+    DeclareAs<std::set<int>>(keys, name, field);
+  } else if constexpr (std::is_same_v<Value, decltype(KovGridInfo::meshToNodeMapping)>) {
+    // Its two keys add up rather than replace each other.
+    const auto add = [field](KovGridInfo& grid, Value later) {
+      later.merge(grid.*field);
+      grid.*field = std::move(later);
+    };
+    keys.Property(name, field, add, Runtime::Mark::Editable);
+  } else {
+    keys.Field(name, field);
+  }
+}
+
 }  // namespace
+
+void KovGridInfo::Describe(Keys& type) {
+  const auto key = [&](const char* name, auto field) { Declare(type, name, field); };
+  key("IsFireStarted", &KovGridInfo::isFireStarted);
+  key("Flammable", &KovGridInfo::flammable);
+  key("BorderEmit", &KovGridInfo::borderEmit);
+  key("FireSpreaded", &KovGridInfo::fireSpreaded);
+  key("Resolution", &KovGridInfo::resolution);
+  key("HitPoint", &KovGridInfo::hitPoint);
+  key("LifeTime", &KovGridInfo::lifeTime);
+  key("MeshBurnAmount", &KovGridInfo::meshBurnAmount);
+  key("Smoke", &KovGridInfo::smoke);
+  key("MeshToNodeMapping", &KovGridInfo::meshToNodeMapping);
+  key("FlammableIndexes", &KovGridInfo::flammableIndexes);
+  key("FlammableIndexesHashSet", &KovGridInfo::flammableIndexesHashSet);
+  key("XLength", &KovGridInfo::xLength);
+  key("YLength", &KovGridInfo::yLength);
+  key("ZLength", &KovGridInfo::zLength);
+  key("BorderIndexes", &KovGridInfo::borderIndexes);
+  key("CellSize", &KovGridInfo::cellSize);
+  key("Maxs", &KovGridInfo::maxs);
+  key("MaxsMinsDif", &KovGridInfo::maxsMinsDif);
+  key("Mins", &KovGridInfo::mins);
+  key("PivotPoint", &KovGridInfo::pivotPoint);
+  key("Positions", &KovGridInfo::positions);
+  key("ReferencePoint", &KovGridInfo::referencePoint);
+
+  // Stored grids hold every value twice, and in this order.
+  key("isFireStarted", &KovGridInfo::isFireStarted);
+  key("referencePoint", &KovGridInfo::referencePoint);
+  key("resolution", &KovGridInfo::resolution);
+  key("xLength", &KovGridInfo::xLength);
+  key("yLength", &KovGridInfo::yLength);
+  key("zLength", &KovGridInfo::zLength);
+  key("mins", &KovGridInfo::mins);
+  key("maxs", &KovGridInfo::maxs);
+  key("maxsMinsDif", &KovGridInfo::maxsMinsDif);
+  key("flammable", &KovGridInfo::flammable);
+  key("flammableIndexes", &KovGridInfo::flammableIndexes);
+  key("flammableIndexesHashSet", &KovGridInfo::flammableIndexesHashSet);
+  key("hitPoint", &KovGridInfo::hitPoint);
+  key("lifeTime", &KovGridInfo::lifeTime);
+  key("smoke", &KovGridInfo::smoke);
+  key("fireSpreaded", &KovGridInfo::fireSpreaded);
+  key("borderIndexes", &KovGridInfo::borderIndexes);
+  key("borderEmit", &KovGridInfo::borderEmit);
+  key("positions", &KovGridInfo::positions);
+  key("meshBurnAmount", &KovGridInfo::meshBurnAmount);
+  key("cellSize", &KovGridInfo::cellSize);
+  key("pivotPoint", &KovGridInfo::pivotPoint);
+  key("meshToNodeMapping", &KovGridInfo::meshToNodeMapping);
+}
 
 std::optional<int> KovGridInfo::CountCells(AxisIndexes lengths) {
   const double count = static_cast<double>(lengths.x) * lengths.y * lengths.z;
@@ -68,6 +158,34 @@ void KovGridInfo::EndInitialization() {
   flammableIndexesHashSet = {flammableIndexes.begin(), flammableIndexes.end()};
   borderEmit.assign(GetCellCount(), false);
   meshBurnAmount.assign(meshToNodeMapping.empty() ? 0 : meshToNodeMapping.rbegin()->first + 1, 0);
+}
+
+void KovGridInfo::Validate() const {
+  const std::optional<int> cells = CountCells(GetLengths());
+  if (!cells) throw Runtime::Error("No grid has {} x {} x {} cells", xLength, yLength, zLength);
+
+  for (const std::size_t size :
+       {positions.size(), flammable.size(), fireSpreaded.size(), hitPoint.size(), lifeTime.size(),
+        smoke.size(), borderEmit.size()}) {
+    if (std::cmp_not_equal(size, *cells)) {
+      throw Runtime::Error("An array has {} elements for {} cells", size, *cells);
+    }
+  }
+
+  const auto checkCells = [&](const auto& indexes) {
+    for (const int index : indexes) {
+      if (index < 0 || index >= *cells) throw Runtime::Error("There is no cell {}", index);
+    }
+  };
+  checkCells(flammableIndexes);
+  checkCells(flammableIndexesHashSet);
+  checkCells(borderIndexes);
+  for (const auto& [mesh, meshCells] : meshToNodeMapping) {
+    if (mesh < 0 || mesh >= std::ssize(meshBurnAmount)) {
+      throw Runtime::Error("Mesh {} has no burn amount", mesh);
+    }
+    checkCells(meshCells);
+  }
 }
 
 AxisIndexes KovGridInfo::GetDimensionIndexes(int index) const {

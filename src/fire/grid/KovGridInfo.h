@@ -9,6 +9,11 @@
 #include "fire/grid/KovSharedValue.h"
 #include "runtime/core/Math.h"
 
+namespace Runtime {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Kovenza::Engine::Systems::FireSystem::Model {
 
 /// A cell's number along each axis.
@@ -40,6 +45,9 @@ class KovGridInfo {
     std::vector<int> Value;
   };
 
+  /// The keys of a grid file; see docs/saves/fire-grid.md.
+  static void Describe(Runtime::TypeBuilder<KovGridInfo>& type);
+
   /// The number of cells in a grid of these lengths; none when there can be no such grid.
   static std::optional<int> CountCells(AxisIndexes lengths);
 
@@ -51,6 +59,8 @@ class KovGridInfo {
   void InitializeDimensions(int x, int y, int z);
   /// Derives the index lists, `borderEmit` and `meshBurnAmount` of a filled grid.
   void EndInitialization();
+  /// Throws unless every array fits the lengths and every index is in range.
+  void Validate() const;
 
   AxisIndexes GetLengths() const { return {xLength, yLength, zLength}; }
   int GetCellCount() const { return xLength * yLength * zLength; }

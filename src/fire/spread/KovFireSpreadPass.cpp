@@ -14,10 +14,28 @@ namespace {
 constexpr int MaxBurnPercent = 300;
 constexpr int NeighbourhoodSize = 27;
 
+std::vector<std::uint8_t> FindOpenAir(const KovGridInfo& grid) {
+  std::vector<std::uint8_t> isOpenAir(grid.GetCellCount());
+  for (int z = 1; z < grid.zLength - 1; ++z) {
+    for (int y = 1; y < grid.yLength - 1; ++y) {
+      for (int x = 1; x < grid.xLength - 1; ++x) isOpenAir[grid.IndexOf(x, y, z)] = true;
+    }
+  }
+  for (int index = 0; index < grid.GetCellCount(); ++index) {
+    if (!grid.flammable[index]) continue;
+    grid.ForEachCellAround(grid.GetDimensionIndexes(index), 1,
+                           [&](AxisIndexes cell) { isOpenAir[grid.IndexOf(cell)] = false; });
+  }
+  return isOpenAir;
+}
+
 }  // namespace
 
 KovFireSpreadPass::KovFireSpreadPass(KovGridInfo& grid, Runtime::Random random)
-    : _grid(grid), _random(random), _processed(grid.GetCellCount()) {}
+    : _grid(grid),
+      _random(random),
+      _processed(grid.GetCellCount()),
+      _isOpenAir(FindOpenAir(grid)) {}
 
 bool KovFireSpreadPass::SpreadFire(float hitDelta) {
   bool wasAnyHot = false;
@@ -31,7 +49,11 @@ bool KovFireSpreadPass::SpreadFire(float hitDelta) {
       wasAnyHot = true;
       BurnAround(_grid.GetDimensionIndexes(index), hitDelta);
     }
-    if (smoke > 0) ShareSmoke(_grid.GetDimensionIndexes(index), smoke);
+    if (smoke > 0 && _isOpenAir[index]) {
+      ShareSmokeInOpenAir(index, smoke);
+    } else if (smoke > 0) {
+      ShareSmoke(_grid.GetDimensionIndexes(index), smoke);
+    }
   }
   VentBorders();
   UpdateBurnAmounts();
@@ -77,6 +99,26 @@ void KovFireSpreadPass::ShareSmoke(AxisIndexes cell, float smoke) {
 
   const float mean = total / static_cast<float>(groupSize);
   for (const int index : std::span(group).first(groupSize)) _grid.smoke[index] = mean;
+}
+
+// A trace of smoke reaches much of the grid within a few passes, so this is where the time goes. It
+// adds in the same order as `ShareSmoke`, and so rounds the same.
+void KovFireSpreadPass::ShareSmokeInOpenAir(int index, float smoke) {
+  Model::KovSharedValue<float>* const center = &_grid.smoke[index];
+  const std::ptrdiff_t row = _grid.IndexOf(0, 1, 0), plane = _grid.IndexOf(0, 0, 1);
+  const auto forEachNeighbour = [&](auto visit) {
+#pragma unroll
+    for (int i = 0; i < NeighbourhoodSize; ++i) {
+      const int x = i / 9 - 1, y = i / 3 % 3 - 1, z = i % 3 - 1;
+      if (x != 0 || y != 0 || z != 0) visit(center[x + y * row + z * plane]);
+    }
+  };
+
+  float total = smoke;
+  forEachNeighbour([&](const auto& neighbour) { total += neighbour; });
+  const float mean = total / NeighbourhoodSize;
+  forEachNeighbour([&](auto& neighbour) { neighbour = mean; });
+  *center = mean;
 }
 
 void KovFireSpreadPass::VentBorders() {

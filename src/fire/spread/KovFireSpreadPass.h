@@ -27,12 +27,15 @@ class KovFireSpreadPass {
   void ApplySpread(int index, float amount);
   void EmitSmoke(int index);
   void ShareSmoke(Model::AxisIndexes cell, float smoke);
+  void ShareSmokeInOpenAir(int index, float smoke);
   void VentBorders();
   void UpdateBurnAmounts();
 
   Model::KovGridInfo& _grid;
   Runtime::Random _random;
   std::vector<std::uint8_t> _processed;  ///< Per cell: already burnt in this pass.
+  /// Per cell: it has all 26 neighbours, and neither it nor any of them is flammable.
+  std::vector<std::uint8_t> _isOpenAir;
 };
 
 }  // namespace Kovenza::Engine::Systems::FireSystem

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "runtime/Application.h"
+#include "runtime/async/Workers.h"
 #include "runtime/content/Project.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/Time.h"
@@ -46,6 +47,7 @@ void WriteScreenshot(Application& application, Window& window, const CommandLine
 }
 
 void RunHeadless(Application& application, const CommandLine& flags) {
+  Workers::Current().areAwaited = true;
   do {
     application.Step(HeadlessFrameSeconds);
   } while (!ShouldQuit(flags));

@@ -1,0 +1,251 @@
+#include "fire/creator/KovFireCreator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fire/files/KovGridInfoJson.h"
+#include "fire/grid/KovMeshGridExtractor.h"
+#include "fire/spread/KovFireSpreader.h"
+#include "fire/tools/KovFireExtinguish.h"
+#include "fire/tools/KovFireStartPositionSetter.h"
+#include "foundation/events/KovMessageBus.h"
+#include "runtime/async/Timers.h"
+#include "runtime/async/Workers.h"
+#include "runtime/content/Resources.h"
+#include "runtime/content/Scenes.h"
+#include "runtime/core/Log.h"
+#include "runtime/graphics/Light.h"
+#include "runtime/graphics/Material.h"
+#include "runtime/graphics/Mesh.h"
+#include "runtime/graphics/MeshRenderer.h"
+#include "runtime/physics/Collider.h"
+
+namespace Kovenza::Engine::Systems::FireSystem {
+
+using Data::Model::KovAppDataPath;
+using Extinguish::Events::KovFireExtinguishHitEvent;
+using Model::KovGridInfo;
+using Runtime::Ref;
+using Runtime::Vec3;
+namespace Json = Serialization::Json;
+
+namespace {
+
+constexpr double StartDelaySeconds = 1;
+constexpr double FireEmitSeconds = 0.25;
+constexpr double SmokeEmitSeconds = 1;
+constexpr double AudioUpdateSeconds = 1;
+
+constexpr float MinDamageDistance = 5;
+constexpr int CoolingRangeCells = 7;
+constexpr int StartRangeCells = 1;
+
+bool IsUsable(const Runtime::MeshRenderer& renderer) {
+  return renderer.GetSceneObject().IsActive() && renderer.GetSharedMaterial() && renderer.mesh &&
+         !renderer.mesh->GetVertices().empty() && !renderer.mesh->GetTriangles().empty();
+}
+
+void RequireCollider(const Runtime::MeshRenderer& renderer) {
+  if (renderer.GetComponent<Runtime::Collider>()) return;
+  renderer.GetSceneObject().AddComponent<Runtime::MeshCollider>()->SetMesh(renderer.mesh);
+}
+
+void PlaceAt(KovGridInfo& grid, Vec3 origin) {
+  grid.referencePoint = origin;
+  grid.pivotPoint = origin;
+}
+
+}  // namespace
+
+void KovFireCreator::Describe(Runtime::TypeBuilder<KovFireCreator>& type) {
+  type.Field("dataPath", &KovFireCreator::_dataPath)
+      .Field("cellCount", &KovFireCreator::_cellCount)
+      .Field("fireSpreadPower", &KovFireCreator::_fireSpreadPower)
+      .Field("spreadInterval", &KovFireCreator::_spreadInterval)
+      .Field("coolerStrength", &KovFireCreator::_coolerStrength)
+      .Field("fireLight", &KovFireCreator::_fireLight);
+}
+
+KovFireCreator::KovFireCreator() = default;
+KovFireCreator::~KovFireCreator() = default;
+
+bool KovFireCreator::IsFireExtinguished() const {
+  return _spreader && _spreader->IsFireExtinguished();
+}
+
+float KovFireCreator::GetDamage(Vec3 position) const {
+  if (!_grid) return 0;
+  const Vec3 origin = GetTransform().GetPosition();
+  float sum = 0;
+  for (const int index : _grid->flammableIndexes) {
+    const float hitPoint = _grid->hitPoint[index];
+    if (hitPoint >= 0) continue;
+    const float distance = glm::distance(position, origin + _grid->GetCachedPositionAt(index));
+    if (distance < MinDamageDistance) {
+      sum += (MinDamageDistance - distance) * hitPoint / MinDamageDistance;
+    }
+  }
+  return std::abs(sum);
+}
+
+void KovFireCreator::StartFireAtWorldPosition(Vec3 position, int range) {
+  if (!_grid) return;
+  _grid->FireLocalPosition(ConvertWorldToLocalPosition(position), range);
+  _grid->isFireStarted = true;
+}
+
+void KovFireCreator::CoolWorldPosition(Vec3 position, float amount) {
+  if (!_grid) return;
+  _grid->CoolWorldPosition(ConvertWorldToLocalPosition(position), amount, CoolingRangeCells);
+}
+
+void KovFireCreator::StopFire() {
+  if (_grid) std::ranges::fill(_grid->hitPoint, KovGridInfo::HitPointTreshold);
+}
+
+Vec3 KovFireCreator::ConvertWorldToLocalPosition(Vec3 position) const {
+  const Runtime::Transform& transform = GetTransform();
+  return Runtime::AngleAxis(transform.GetLocalEulerAngles().y, Runtime::Axis::Up) *
+         transform.InverseTransformPoint(position);
+}
+
+void KovFireCreator::OnCreate() { _display.CreateSound(); }
+
+void KovFireCreator::OnStart() {
+  Reactive::Engine::KovMessageBus::OnEvent<KovFireExtinguishHitEvent>().Subscribe(
+      this, [this](const KovFireExtinguishHitEvent& hit) {
+        CoolWorldPosition(hit.Position, hit.Strength * _coolerStrength);
+      });
+  Runtime::After(this, StartDelaySeconds, &KovFireCreator::SimulateFire);
+}
+
+void KovFireCreator::OnDisable() {
+  _fireLoop.Stop();
+  _smokeLoop.Stop();
+}
+
+void KovFireCreator::OnDestroy() {
+  _display.End();
+  _spreader.reset();
+}
+
+void KovFireCreator::SimulateFire() {
+  Meshes meshes = FindUsableMeshes();
+  if (meshes.empty()) {
+    Runtime::Log::Error(
+        *this,
+        "Fire creator can't find meshRenderers for grid extraction. MeshRenderer component can be "
+        "disabled but sceneobjects must be active to include mesh for grid extraction.");
+    return;
+  }
+  for (const auto& mesh : meshes) RequireCollider(*mesh);
+  _display.SetBurnMaterial(meshes);
+  _display.InitParticleSystems(GetTransform(), _fireLight);
+
+  _grid = nullptr;
+  const Location location = LocateGridFile();
+  if (auto grid = ReadGrid(location, static_cast<int>(meshes.size()))) {
+    OnGridInfoFound(std::move(grid));
+  } else {
+    OnGridInfoNotFound(location, std::move(meshes));
+  }
+}
+
+auto KovFireCreator::FindUsableMeshes() const -> Meshes {
+  Meshes meshes = GetComponentsInChildren<Runtime::MeshRenderer>();
+  std::erase_if(meshes, [](const auto& mesh) { return !IsUsable(*mesh); });
+  return meshes;
+}
+
+auto KovFireCreator::LocateGridFile() const -> Location {
+  const std::string& name = Runtime::Scenes::Current().GetActive().name;
+  switch (_dataPath) {
+    case KovAppDataPath::Resources:
+      return std::make_shared<Json::KovResourcesGridInfoJsonFileInfo>(name);
+    case KovAppDataPath::PersistentDataPath:
+      return std::make_shared<Json::KovPersistentGridInfoJsonFileInfo>(name);
+    default:
+      return std::make_shared<Json::KovDefaultGridInfoJsonFileInfo>(name);
+  }
+}
+
+std::shared_ptr<KovGridInfo> KovFireCreator::ReadGrid(const Location& location,
+                                                      int meshCount) const {
+  const Json::KovGridInfoJsonReader reader(location);
+  const std::string path = location->GetFullPath().string();
+  std::shared_ptr<KovGridInfo> grid;
+  if (_dataPath != KovAppDataPath::Resources) {
+    grid = reader.Read();
+  } else if (const auto file =
+                 Runtime::Resources::FindFile(path + location->GetFileNameExtension())) {
+    grid = reader.ReadFile(*file);
+  }
+
+  if (grid && grid->meshToNodeMapping.lower_bound(meshCount) != grid->meshToNodeMapping.end()) {
+    throw Runtime::Error("Cannot use the fire grid {}: it is of more meshes than the {} here", path,
+                         meshCount);
+  }
+  return grid;
+}
+
+void KovFireCreator::OnGridInfoFound(std::shared_ptr<KovGridInfo> grid) {
+  PlaceAt(*grid, GetTransform().GetPosition());
+  grid->flammableIndexesHashSet = {grid->flammableIndexes.begin(), grid->flammableIndexes.end()};
+  _grid = std::move(grid);
+  StartFire();
+}
+
+void KovFireCreator::OnGridInfoNotFound(const Location& location, Meshes meshes) {
+  const auto handleBuilt = [creator = Ref(this), location, origin = GetTransform().GetPosition()](
+                               std::shared_ptr<KovGridInfo> grid) {
+    // The next run is spared the build even if the creator is gone.
+    Json::KovGridInfoJsonWriter(location).Write(*grid);
+    if (!creator) return;
+    PlaceAt(*grid, origin);
+    creator->_grid = std::move(grid);
+    Runtime::After(creator.Get(), 0, &KovFireCreator::StartFire);
+  };
+  KovMeshGridExtractor(std::move(meshes))
+      .GenerateGridAsync(_cellCount, GetTransform(), handleBuilt);
+}
+
+void KovFireCreator::StartFire() {
+  StartFireSpread();
+
+  const auto loop = [this](double seconds, auto show) {
+    const auto step = [this, show] {
+      if (_grid) (_display.*show)(*_grid, GetTransform().GetPosition());
+    };
+    step();
+    return Runtime::Every(this, seconds, step);
+  };
+  _fireLoop = loop(FireEmitSeconds, &KovFireDisplay::VisualizeFire);
+  _smokeLoop = loop(SmokeEmitSeconds, &KovFireDisplay::VisualizeSmoke);
+  loop(AudioUpdateSeconds, &KovFireDisplay::AudioUpdate);
+}
+
+void KovFireCreator::StartFireSpread() {
+  _spreader = std::make_unique<KovFireSpreader>(_grid);
+  _spreader->HitDelta = _fireSpreadPower;
+  _spreader->Start();
+  Runtime::Every(this, _spreadInterval / 1000.0, &KovFireCreator::WakeSpreader);
+
+  IgniteStartPositions();
+  Runtime::After(this, 0, [this] { OnGridCreated.Emit(); });
+}
+
+void KovFireCreator::WakeSpreader() {
+  _spreader->Update(_wind, static_cast<float>(_spreadInterval));
+  if (Runtime::Workers::Current().areAwaited) _spreader->WaitUntilIdle();
+}
+
+void KovFireCreator::IgniteStartPositions() {
+  const auto setters = GetComponentsInChildren<Initialization::IKovFireStartPositionSetter>();
+  for (const auto& setter : setters) {
+    setter->Execute();
+    StartFireAtWorldPosition(setter->GetFireStartPosition(), StartRangeCells);
+  }
+  if (!setters.empty()) _display.PlaySound();
+}
+
+}  // namespace Kovenza::Engine::Systems::FireSystem
