@@ -1,0 +1,49 @@
+#include "gameplay/tutorial/KovTutorialItem.h"
+
+#include "runtime/canvas/CanvasRect.h"
+
+namespace Kovenza::Engine::Tutorial {
+
+void KovTutorialItemIdentifier::Describe(Runtime::TypeBuilder<KovTutorialItemIdentifier>& type) {
+  type.Field("id", &KovTutorialItemIdentifier::_id);
+}
+
+void KovTutorialItem::Describe(Runtime::TypeBuilder<KovTutorialItem>& type) {
+  type.Field("isEnabled", &KovTutorialItem::_isItemEnabled)
+      .Field("identifier", &KovTutorialItem::_identifier)
+      .Field("target", &KovTutorialItem::_target)
+      .Action("Complete", &KovTutorialItem::Complete);
+}
+
+Runtime::Ref<KovTutorialItemIdentifier> KovTutorialItem::GetIdentifier() {
+  if (!_identifier) _identifier = GetComponent<KovTutorialItemIdentifier>();
+  return _identifier;
+}
+
+void KovTutorialItem::Execute() {
+  _isCompleted = false;
+  _isRunning = true;
+  InvokeOnStarted();
+}
+
+void KovTutorialItem::Complete() {
+  _isCompleted = true;
+  _isRunning = false;
+  InvokeOnCompleted();
+}
+
+void KovTutorialItemHandlerBase::Describe(Runtime::TypeBuilder<KovTutorialItemHandlerBase>& type) {
+  type.Field("tutorialItem", &KovTutorialItemHandlerBase::_tutorialItem);
+}
+
+Runtime::Ref<KovTutorialItem> KovTutorialItemHandlerBase::GetTutorialItem() {
+  if (!_tutorialItem) _tutorialItem = GetComponent<KovTutorialItem>();
+  return _tutorialItem;
+}
+
+void KovTutorialItemHandlerBase::OnStart() {
+  GetTutorialItem()->OnCompleted.Subscribe(this, &KovTutorialItemHandlerBase::WhenCompleted);
+  GetTutorialItem()->OnStarted.Subscribe(this, &KovTutorialItemHandlerBase::WhenStarted);
+}
+
+}  // namespace Kovenza::Engine::Tutorial
