@@ -1,0 +1,32 @@
+#include "hypercasual/character/KhcCharacterAnimationController.h"
+
+#include "runtime/animation/Animator.h"
+
+namespace Kovenza::HyperCasual::Engine::Character {
+
+void KhcCharacterAnimationController::Describe(
+    Runtime::TypeBuilder<KhcCharacterAnimationController>& type) {
+  type.Field("ParameterSettings", &KhcCharacterAnimationController::_parameterSettings)
+      .Field("Animator", &KhcCharacterAnimationController::_animator);
+}
+
+Runtime::Ref<Runtime::Animator> KhcCharacterAnimationController::GetAnimator() {
+  if (!_animator) _animator = GetComponentInChildren<Runtime::Animator>();
+  return _animator;
+}
+
+void KhcCharacterAnimationController::Move(float value) {
+  GetAnimator()->SetFloat(GetParameterSettings()->GetMoveSpeedParameterHashId(), value);
+}
+
+void KhcCharacterAnimationController::Play(Trigger trigger) {
+  StopMovement();
+  GetAnimator()->SetTrigger(std::invoke(trigger, *GetParameterSettings()));
+}
+
+void KhcCharacterAnimationController::Die(Trigger trigger) {
+  SetDeath(true);
+  Play(trigger);
+}
+
+}  // namespace Kovenza::HyperCasual::Engine::Character
