@@ -1,6 +1,7 @@
 #include "config/ConfigModule.h"
 
 #include "config/app/KovAppConfigLoader.h"
+#include "config/assets/KovSerializableSprite.h"
 #include "config/assets/KovSwitchConfigs.h"
 #include "config/services/KovCustomAssetConfigLocator.h"
 #include "config/services/KovCustomAssetConfigSaveService.h"
@@ -19,7 +20,8 @@ void RegisterConfig(Runtime::TypeRegistry& registry) {
   using namespace Engine::Data::Configuration::CustomAsset;
   using namespace Engine::Data::Configuration::CustomAsset::Model;
   module->Add<IKovConfig, IKovCustomAssetConfig, KovCustomAssetConfigBase, KovSwitchConfigBase,
-              KovAudioConfig, KovVibrationConfig>();
+              KovAudioConfig, KovVibrationConfig,
+              Engine::Data::Configuration::Model::KovSerializableSprite>();
   module->Add<IKovCustomAssetConfigLoadServiceConfig, KovCustomAssetConfigLoadServiceConfigBase,
               KovCustomAssetConfigLoadServiceConfig>();
   module->Add<IKovCustomAssetConfigLoadService, IKovCustomAssetConfigSaveService,

@@ -1,8 +1,9 @@
 #include "foundation/FoundationModule.h"
 
 #include "foundation/KovInterfaces.h"
+#include "foundation/effects/KovEffects.h"
 #include "foundation/events/ObservableDisableTrigger.h"
-#include "foundation/gizmos/KovGizmosDrawerBase.h"
+#include "foundation/gizmos/KovGizmosDrawers.h"
 #include "foundation/json/KovJson.h"
 #include "foundation/patterns/KovStateMachine.h"
 #include "foundation/singletons/KovSingletonBase.h"
@@ -16,13 +17,19 @@ void RegisterFoundation(Runtime::TypeRegistry& registry) {
   if (!module) return;
   module->startUp = Json::Engine::Converter::KovEngineConverterInitializer::Init;
 
-  using namespace Engine::Gizmos;
   module->Add<IKovInitializable, IKovConstructible, IKovNamable, IKovVisible, IKovVisibility,
               IKovDestroyable, IKovPurchasable, IKovUnlockable, Engine::LifeCycle::IKovResettable,
               IO::IKovRootPath>();
   module->Add<Engine::DesignPatterns::Singleton::KovSingletonComponent,
               Reactive::Engine::Triggers::ObservableDisableTrigger>();
-  module->Add<KovGizmosDrawerBase>();
+
+  using namespace Engine::Effects;
+  module->Add<KovEffectsPlayer, KovBounceEffect, KovContinuousCanvasGroupFadeInOutEffect>();
+
+  using namespace Engine::Gizmos;
+  module
+      ->Add<KovGizmosDrawerBase, KovBoxColliderBoundsCenterGizmos, KovLastPositionsLineGizmosDrawer,
+            KovLineDrawerOnPositionsGizmos, KovSphereGizmosDrawer>();
 
   namespace FSM = Engine::DesignPatterns::StateMachine::FSM;
   module->Add<FSM::IKovStateMachine, FSM::Model::IKovState, FSM::Model::KovCustomAssetState>();

@@ -4,12 +4,15 @@
 #include <csignal>
 
 #include "config/ConfigModule.h"
+#include "config/assets/KovSerializableSprite.h"
 #include "config/assets/KovSwitchConfigs.h"
 #include "config/services/KovCustomAssetConfigLocator.h"
 #include "config/services/KovCustomAssetConfigSaveService.h"
 #include "runtime/content/Resources.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/Random.h"
+#include "runtime/graphics/Texture.h"
+#include "runtime/reflection/Json.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -271,6 +274,24 @@ TEST_F(Configuration, FollowsTheShippedStorageSettings) {
     app->Restart();
     EXPECT_FALSE(Locate<KovAudioConfig>()->IsEnabled.Get());
   }
+}
+
+TEST(SerializableSprite, ComesBackFromJson) {
+  using Kovenza::Engine::Data::Configuration::Model::KovSerializableSprite;
+  const Testing::TestApp app;
+  constexpr Pixel Orange{255, 128, 0, 255};
+  KovSerializableSprite source;
+  EXPECT_FALSE(source.GetSprite());
+  source.SetSprite(Sprite::Create(Texture::Create({4, 2, Orange}), {1, 0, 3, 2}, {0, 1}, 50));
+
+  KovSerializableSprite copy;
+  Json::Read(Json::Write(source), copy);
+  const Ref<Sprite> sprite = copy.GetSprite();
+  EXPECT_EQ(sprite->texture->GetPicture().GetPixel(3, 1), Orange);
+  EXPECT_EQ(sprite->rect, (Rect{1, 0, 3, 2}));
+  EXPECT_EQ(sprite->pivot, Vec2(0, 1));
+  EXPECT_EQ(sprite->pixelsPerUnit, 50);
+  EXPECT_EQ(copy.GetSprite(), sprite);
 }
 
 }  // namespace

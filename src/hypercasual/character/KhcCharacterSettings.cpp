@@ -32,8 +32,8 @@ void KhcCharacterAnimationParameterSettings::Describe(
 }
 
 void KhcCharacterAnimationParameterSettings::Initialize() {
-  for (Parameter* parameter : {&_idle, &_deathBackward, &_deathForward, &_fightIdle, &_jump,
-                               &_joyfulJump, &_moveSpeed}) {
+  for (Parameter* parameter :
+       {&_idle, &_deathBackward, &_deathForward, &_fightIdle, &_jump, &_joyfulJump, &_moveSpeed}) {
     parameter->id = Runtime::Animator::Hash(parameter->name);
   }
 }

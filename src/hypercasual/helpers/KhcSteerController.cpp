@@ -38,7 +38,8 @@ void KhcSteerController::OnSteerHorizontal(float horizontalAxisValue) {
   const float seconds = Runtime::Time::GetDelta();
   Vec3 direction = Axis::Forward;
   if (IsRotatable) {
-    GetTransform().Rotate(Runtime::AngleAxis(seconds * horizontalAxisValue * RotateSpeed, Axis::Up));
+    GetTransform().Rotate(
+        Runtime::AngleAxis(seconds * horizontalAxisValue * RotateSpeed, Axis::Up));
   } else {
     direction += Axis::Right * horizontalAxisValue;
   }

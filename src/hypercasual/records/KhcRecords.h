@@ -7,7 +7,7 @@
 
 namespace Kovenza::HyperCasual::Engine {
 
-/// The kit's entries in the key-value store (docs/saves/level-progress.md).
+/// The kit's entries in the key-value store (docs/saves/preferences.md).
 enum class KhcEnginePrefKeys { LevelInfo, UserInfo, CurrentLevel, UnlockedMaxLevel };
 
 struct KhcLevelInfoEntity {
