@@ -1,0 +1,131 @@
+#include "game/kit/stations/PickableCollectorStockpiler.h"
+#include "game/kit/stations/Unlocker.h"
+#include "game/kit/workers/EmployeeMover.h"
+#include "game/store/customers/CustomerManager.h"
+#include "game/store/progress/ConfigPaths.h"
+#include "game/store/progress/ProgressConfigs.h"
+#include "game/store/progress/UpgradeConfigs.h"
+#include "runtime/content/Resources.h"
+#include "support/shop/ShopBot.h"
+
+namespace Testing {
+namespace {
+
+using namespace Runtime;
+using namespace Kovenza::Casaloft::Engine;
+
+constexpr double Minute = 60;
+
+TEST(Shop, ABotWithOnlyTouchesOpensEverythingAndARestartKeepsIt) {
+  TestApp app(ShopSetup());
+  ShopBot bot(app);
+  const ShopProgress start = ReadProgress();
+  EXPECT_EQ(start.money, 0);
+  EXPECT_EQ(start.workers, 0);
+
+  ASSERT_TRUE(bot.PlayToTheEnd(45 * Minute)) << testing::PrintToString(ReadProgress());
+  RecordProperty("first money", std::to_string(bot.firstMoneyAt));
+  RecordProperty("first unlock", std::to_string(bot.firstUnlockAt));
+  RecordProperty("all open", std::to_string(bot.GetTime()));
+  EXPECT_LT(bot.firstMoneyAt, Minute);
+  EXPECT_LT(bot.firstUnlockAt, 5 * Minute);
+  EXPECT_LT(bot.GetTime(), 35 * Minute);
+
+  const ShopProgress end = ReadProgress();
+  EXPECT_GT(end.tutorialStep, start.tutorialStep);
+  app.Restart();
+  WaitForLevel(app);
+  EXPECT_EQ(ReadProgress(), end);
+  EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 2u);
+}
+
+/// The shop of a player who has hired everyone, and opened every area too when `isOpen`, from its
+/// saves.
+void HireEveryone(TestApp& app, bool isOpen = false) {
+  WaitForLevel(app);
+  for (const auto& zone : FindAll<Stackyard::Unlocker>(Inactive::Include)) {
+    if (!isOpen) break;
+    zone->UnlockConfig->RequiredResource.Set(0);
+    zone->UnlockConfig->isUnlock.Set(true);
+  }
+  Resources::Load<WorkerConfig>(ConfigPaths::Worker)->WorkerIndex.Set(2);
+  Resources::Load<SpawnerConfig>(ConfigPaths::Cashier)->OnCashier.Set(true);
+  app.Restart();
+  WaitForLevel(app);
+}
+
+struct Footfall {
+  std::size_t arrived = 0;
+  std::size_t gone = 0;
+};
+
+Footfall CountCustomers() {
+  Footfall footfall;
+  for (const auto& manager : FindAll<CustomerManager>()) {
+    for (const auto& customer : manager->GetActiveCustomers()) {
+      ++footfall.arrived;
+      if (!customer) ++footfall.gone;
+    }
+  }
+  return footfall;
+}
+
+std::size_t CountObjects() { return FindAll<Transform>(Inactive::Include).size(); }
+
+TEST(Shop, StaffedItServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    TestApp app(ShopSetup(seed));
+    // One hour in the first room, where the shelves are often full, and one with every area open.
+    HireEveryone(app, seed > 1);
+    ShopBot bot(app);
+    const auto workers = FindAll<Stackyard::Employees::EmployeeMover>();
+    ASSERT_EQ(workers.size(), 2u);
+
+    std::vector<Vec3> lastSeen(workers.size());
+    std::size_t objectsAtTenMinutes = 0;
+    for (int window = 0; bot.GetTime() < 60 * Minute; ++window) {
+      // Two minutes of collecting. A worker who has not moved in that time, while a shelf had room
+      // all along, is stuck.
+      bool hadRoom = true;
+      for (const double end = bot.GetTime() + 2 * Minute; bot.GetTime() < end;) {
+        bot.CollectMoney();
+        bot.Wait([] { return false; }, 20);
+        hadRoom = hadRoom && !Stackyard::Employees::FindCandidateShelves().empty();
+      }
+      for (std::size_t i = 0; i < workers.size(); ++i) {
+        const Vec3 position = workers[i]->GetTransform().GetPosition();
+        if (window > 0 && hadRoom) {
+          EXPECT_GT(glm::distance(position, lastSeen[i]), 0.5f)
+              << "worker " << i << " at minute " << bot.GetTime() / Minute;
+        }
+        lastSeen[i] = position;
+      }
+      if (window == 4) objectsAtTenMinutes = CountObjects();
+    }
+    EXPECT_LE(CountObjects(), objectsAtTenMinutes + 20);
+
+    const Footfall footfall = CountCustomers();
+    EXPECT_GE(footfall.arrived, 120u);
+    // Those in the shop now are still being served.
+    EXPECT_GE(footfall.gone + 3, footfall.arrived * 95 / 100)
+        << footfall.gone << " of " << footfall.arrived;
+  }
+}
+
+TEST(Shop, TheCounterWorksForTenMinutesWithNobodyCollecting) {
+  TestApp app(ShopSetup());
+  HireEveryone(app);
+  app.RunFor(9 * Minute);
+  const std::size_t arrived = CountCustomers().arrived;
+  app.RunFor(Minute);
+  EXPECT_GE(CountCustomers().gone, arrived - 2);
+  // The takings wait on the tray.
+  EXPECT_GT(FindAll<Stackyard::Pickables::PickableCollectorStockpiler>().size(), 0u);
+  for (const auto& station : FindAll<Stackyard::Pickables::PickableCollectorStockpiler>()) {
+    if (station->IsRoomItem()) EXPECT_GT(station->GetReadyCount(), 20);
+  }
+}
+
+}  // namespace
+}  // namespace Testing
