@@ -39,21 +39,6 @@ TEST(Shop, ABotWithOnlyTouchesOpensEverythingAndARestartKeepsIt) {
   EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 2u);
 }
 
-/// The shop of a player who has hired everyone, and opened every area too when `isOpen`, from its
-/// saves.
-void HireEveryone(TestApp& app, bool isOpen = false) {
-  WaitForLevel(app);
-  for (const auto& zone : FindAll<Stackyard::Unlocker>(Inactive::Include)) {
-    if (!isOpen) break;
-    zone->UnlockConfig->RequiredResource.Set(0);
-    zone->UnlockConfig->isUnlock.Set(true);
-  }
-  Resources::Load<WorkerConfig>(ConfigPaths::Worker)->WorkerIndex.Set(2);
-  Resources::Load<SpawnerConfig>(ConfigPaths::Cashier)->OnCashier.Set(true);
-  app.Restart();
-  WaitForLevel(app);
-}
-
 struct Footfall {
   std::size_t arrived = 0;
   std::size_t gone = 0;
@@ -77,7 +62,7 @@ TEST(Shop, StaffedItServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
     SCOPED_TRACE(seed);
     TestApp app(ShopSetup(seed));
     // One hour in the first room, where the shelves are often full, and one with every area open.
-    HireEveryone(app, seed > 1);
+    StaffTheShop(app, seed > 1);
     ShopBot bot(app);
     const auto workers = FindAll<Stackyard::Employees::EmployeeMover>();
     ASSERT_EQ(workers.size(), 2u);
@@ -115,7 +100,7 @@ TEST(Shop, StaffedItServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
 
 TEST(Shop, TheCounterWorksForTenMinutesWithNobodyCollecting) {
   TestApp app(ShopSetup());
-  HireEveryone(app);
+  StaffTheShop(app);
   app.RunFor(9 * Minute);
   const std::size_t arrived = CountCustomers().arrived;
   app.RunFor(Minute);

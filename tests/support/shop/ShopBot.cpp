@@ -109,6 +109,19 @@ void WaitForLevel(TestApp& app) {
   }
 }
 
+void StaffTheShop(TestApp& app, bool isOpen) {
+  WaitForLevel(app);
+  for (const auto& zone : FindZones()) {
+    if (!isOpen) break;
+    zone->UnlockConfig->RequiredResource.Set(0);
+    zone->UnlockConfig->isUnlock.Set(true);
+  }
+  Load<WorkerConfig>(ConfigPaths::Worker).WorkerIndex.Set(2);
+  Load<SpawnerConfig>(ConfigPaths::Cashier).OnCashier.Set(true);
+  app.Restart();
+  WaitForLevel(app);
+}
+
 ShopBot::ShopBot(TestApp& app) : _app(app) { WaitForLevel(app); }
 
 void ShopBot::Step() {

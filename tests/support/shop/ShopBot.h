@@ -35,6 +35,10 @@ TestSetup ShopSetup(std::uint64_t seed = 1);
 /// Steps until the boot scene has loaded the saved level.
 void WaitForLevel(TestApp& app);
 
+/// Restarts the shop of a player who has hired everyone, and opened every area too when `isOpen`,
+/// from its saves.
+void StaffTheShop(TestApp& app, bool isOpen = false);
+
 /// The game's values that a purchase changes, and who is hired, read from the configurations.
 ShopProgress ReadProgress();
 
