@@ -39,6 +39,26 @@ TEST(Shop, ABotWithOnlyTouchesOpensEverythingAndARestartKeepsIt) {
   EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 2u);
 }
 
+TEST(Shop, EveryPurchaseOnThePanelCostsItsPriceAndChangesTheShop) {
+  TestApp app(ShopSetup());
+  ShopBot bot(app);
+  Resources::Load<PresentationConfig>(ConfigPaths::Presentation)->TotalMoney.Set(10'000);
+  for (const std::string button :
+       {"PlayerCapacity", "PlayerSpeed", "SpawnerCapacity", "HireWorker", "HireCashier",
+        "WorkerCapacity", "WorkerSpeed", "CustomerCapacity", "CustomerSpeed", "Income"}) {
+    SCOPED_TRACE(button);
+    const ShopProgress before = ReadProgress();
+    ShopBot::Wishes wishes = {button};
+    ASSERT_TRUE(bot.TryBuy(wishes));
+    EXPECT_TRUE(wishes.empty());
+    ShopProgress after = ReadProgress();
+    EXPECT_LT(after.money, before.money);
+    after.money = before.money;
+    EXPECT_NE(after, before);
+  }
+  EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 1u);
+}
+
 struct Footfall {
   std::size_t arrived = 0;
   std::size_t gone = 0;
