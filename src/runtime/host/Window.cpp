@@ -134,7 +134,7 @@ Window::Window(const std::string& title) : Window(title, false) {}
 
 Window::Window(const std::string& title, bool isOffscreen) {
   {
-    const DriverAllocations driverAllocations;
+    [[maybe_unused]] const DriverAllocations driverAllocations;
     _parts = std::make_unique<Parts>(title, isOffscreen);
   }
   UpdateScreen();
@@ -186,7 +186,7 @@ void Window::UpdateScreen() {
 void Window::Draw() {
   const Frame& frame = _parts->builder.Build();
   const Screen& screen = Screen::Current();
-  const DriverAllocations driverAllocations;
+  [[maybe_unused]] const DriverAllocations driverAllocations;
   _stats = {
       .drawCalls = _parts->painter.Paint(frame, screen.width, screen.height),
       .triangles = static_cast<int>(frame.indexes.size() + frame.overlay.vertices.size()) / 3};
