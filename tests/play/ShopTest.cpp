@@ -77,46 +77,48 @@ Footfall CountCustomers() {
 
 std::size_t CountObjects() { return FindAll<Transform>(Inactive::Include).size(); }
 
-TEST(Shop, StaffedItServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
-  for (const std::uint64_t seed : {1, 2, 3}) {
-    SCOPED_TRACE(seed);
-    TestApp app(ShopSetup(seed));
-    // One hour in the first room, where the shelves are often full, and one with every area open.
-    StaffTheShop(app, seed > 1);
-    ShopBot bot(app);
-    const auto workers = FindAll<Stackyard::Employees::EmployeeMover>();
-    ASSERT_EQ(workers.size(), 2u);
+class StaffedShop : public testing::TestWithParam<std::uint64_t> {};
 
-    std::vector<Vec3> lastSeen(workers.size());
-    std::size_t objectsAtTenMinutes = 0;
-    for (int window = 0; bot.GetTime() < 60 * Minute; ++window) {
-      // Two minutes of collecting. A worker who has not moved in that time, while a shelf had room
-      // all along, is stuck.
-      bool hadRoom = true;
-      for (const double end = bot.GetTime() + 2 * Minute; bot.GetTime() < end;) {
-        bot.CollectMoney();
-        bot.Wait([] { return false; }, 20);
-        hadRoom = hadRoom && !Stackyard::Employees::FindCandidateShelves().empty();
-      }
-      for (std::size_t i = 0; i < workers.size(); ++i) {
-        const Vec3 position = workers[i]->GetTransform().GetPosition();
-        if (window > 0 && hadRoom) {
-          EXPECT_GT(glm::distance(position, lastSeen[i]), 0.5f)
-              << "worker " << i << " at minute " << bot.GetTime() / Minute;
-        }
-        lastSeen[i] = position;
-      }
-      if (window == 4) objectsAtTenMinutes = CountObjects();
+TEST_P(StaffedShop, ServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
+  const std::uint64_t seed = GetParam();
+  TestApp app(ShopSetup(seed));
+  // The first seed keeps to the first room, where the shelves are often full; the others open all.
+  StaffTheShop(app, seed > 1);
+  ShopBot bot(app);
+  const auto workers = FindAll<Stackyard::Employees::EmployeeMover>();
+  ASSERT_EQ(workers.size(), 2u);
+
+  std::vector<Vec3> lastSeen(workers.size());
+  std::size_t objectsAtTenMinutes = 0;
+  for (int window = 0; bot.GetTime() < 60 * Minute; ++window) {
+    // Two minutes of collecting. A worker who has not moved in that time, while a shelf had room
+    // all along, is stuck.
+    bool hadRoom = true;
+    for (const double end = bot.GetTime() + 2 * Minute; bot.GetTime() < end;) {
+      bot.CollectMoney();
+      bot.Wait([] { return false; }, 20);
+      hadRoom = hadRoom && !Stackyard::Employees::FindCandidateShelves().empty();
     }
-    EXPECT_LE(CountObjects(), objectsAtTenMinutes + 20);
-
-    const Footfall footfall = CountCustomers();
-    EXPECT_GE(footfall.arrived, 120u);
-    // Those in the shop now are still being served.
-    EXPECT_GE(footfall.gone + 3, footfall.arrived * 95 / 100)
-        << footfall.gone << " of " << footfall.arrived;
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+      const Vec3 position = workers[i]->GetTransform().GetPosition();
+      if (window > 0 && hadRoom) {
+        EXPECT_GT(glm::distance(position, lastSeen[i]), 0.5f)
+            << "worker " << i << " at minute " << bot.GetTime() / Minute;
+      }
+      lastSeen[i] = position;
+    }
+    if (window == 4) objectsAtTenMinutes = CountObjects();
   }
+  EXPECT_LE(CountObjects(), objectsAtTenMinutes + 20);
+
+  const Footfall footfall = CountCustomers();
+  EXPECT_GE(footfall.arrived, 120u);
+  // Those in the shop now are still being served.
+  EXPECT_GE(footfall.gone + 3, footfall.arrived * 95 / 100)
+      << footfall.gone << " of " << footfall.arrived;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffedShop, testing::Values(1, 2, 3));
 
 TEST(Shop, TheCounterWorksForTenMinutesWithNobodyCollecting) {
   TestApp app(ShopSetup());
