@@ -128,10 +128,9 @@ TEST(Shop, TheCounterWorksForTenMinutesWithNobodyCollecting) {
   app.RunFor(Minute);
   EXPECT_GE(CountCustomers().gone, arrived - 2);
   // The takings wait on the tray.
-  EXPECT_GT(FindAll<Stackyard::Pickables::PickableCollectorStockpiler>().size(), 0u);
-  for (const auto& station : FindAll<Stackyard::Pickables::PickableCollectorStockpiler>()) {
-    if (station->IsRoomItem()) EXPECT_GT(station->GetReadyCount(), 20);
-  }
+  const auto counter =
+      app.Get("Cashier").GetComponent<Stackyard::Pickables::PickableCollectorStockpiler>();
+  EXPECT_GT(counter->GetReadyCount(), 20);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ using namespace Runtime;
 using namespace Kovenza::Casaloft::Engine;
 using Stackyard::InventoryManager;
 using Stackyard::Unlocker;
-using Stackyard::Pickables::FindShelves;
 using Stackyard::Pickables::PickableCollectorStockpiler;
 using Stackyard::Pickables::PickableSourceSpawner;
 
@@ -58,11 +57,18 @@ SceneObject& GetPlayer() { return *FindObject("MainCharacter"); }
 
 InventoryManager& GetPlayerStack() { return *GetPlayer().GetComponent<InventoryManager>(); }
 
+/// Stations that turn what they are given into money: the counter first, then the order desks.
+std::vector<Ref<PickableCollectorStockpiler>> FindTills() {
+  auto tills = FindAll<PickableCollectorStockpiler>();
+  std::erase_if(tills, [](const auto& station) { return !station->IsRoomItem(); });
+  std::ranges::stable_partition(
+      tills, [](const auto& station) { return station->GetSceneObject().HasTag("Cashier"); });
+  return tills;
+}
+
 Ref<PickableCollectorStockpiler> FindCounter() {
-  for (const auto& station : FindAll<PickableCollectorStockpiler>()) {
-    if (station->IsRoomItem()) return station;
-  }
-  return {};
+  const auto tills = FindTills();
+  return tills.empty() ? Ref<PickableCollectorStockpiler>() : tills.front();
 }
 
 }  // namespace
@@ -209,10 +215,14 @@ void ShopBot::WorkOneRound() {
     WalkTo(spawner.GetPosition() + spawner.GetRotation() * Vec3(-1.7f, 0, -0.7f), StationReach);
     Wait([&] { return stack.isWorkerLoaded(); }, 12);
   }
-  auto shelves = FindShelves();
+  // The emptiest shelf with room, else an order desk.
+  auto shelves = Stackyard::Employees::FindCandidateShelves();
   std::ranges::sort(shelves, {}, [](const auto& shelf) { return shelf->GetReadyCount(); });
-  if (!shelves.empty() && !stack.isWorkerUnLoaded()) {
-    WalkTo(shelves.front()->GetTransform().GetPosition(), StationReach);
+  Ref<PickableCollectorStockpiler> drop =
+      shelves.empty() ? Ref<PickableCollectorStockpiler>() : shelves.front();
+  if (const auto tills = FindTills(); !drop && tills.size() > 1) drop = tills[1];
+  if (drop && !stack.isWorkerUnLoaded()) {
+    WalkTo(drop->GetTransform().GetPosition(), StationReach);
     Wait([&] { return stack.isWorkerUnLoaded(); }, 6);
   }
   if (!ReadProgress().hasCashier) {

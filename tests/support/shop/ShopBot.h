@@ -55,9 +55,10 @@ class ShopBot {
   /// Between rounds it calls `onRound` with the game time.
   bool PlayToTheEnd(double maxSeconds, const std::function<void(double)>& onRound = {});
 
-  /// One round of the job: boxes from the spawner to a shelf, customers served, money collected.
+  /// One round of the job: boxes from the spawner to a shelf, or to an order desk while the shelves
+  /// are full, customers served, money collected.
   void WorkOneRound();
-  /// Walks to the counter's tray and over the bills lying there.
+  /// Walks over the bills that lie on the counter's tray and on the order desks'.
   void CollectMoney();
   /// Stands in the first closed zone that the money pays for. False when there is none.
   bool TryUnlock();
