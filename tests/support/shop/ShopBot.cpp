@@ -35,7 +35,7 @@ using Stackyard::Pickables::PickableSourceSpawner;
 constexpr Vec2 TouchPoint{270, 300};
 /// Pixels from the touch, within the joystick's range.
 constexpr float SteerPixels = 50;
-/// How far an unstocked shelf, the spawner or the counter is from where one stands for it.
+/// How near a marked spot counts as standing on it.
 constexpr float StationReach = 0.4f;
 
 template <class Config>
@@ -56,6 +56,12 @@ std::vector<Ref<Unlocker>> FindZones() {
 SceneObject& GetPlayer() { return *FindObject("MainCharacter"); }
 
 InventoryManager& GetPlayerStack() { return *GetPlayer().GetComponent<InventoryManager>(); }
+
+/// Where a station marks the place to stand for it.
+Vec3 GetSpot(const Component& station) {
+  const Ref<Transform> spot = station.GetTransform().Find("Spot");
+  return spot ? spot->GetPosition() : station.GetTransform().GetPosition();
+}
 
 /// Stations that turn what they are given into money: the counter first, then the order desks.
 std::vector<Ref<PickableCollectorStockpiler>> FindTills() {
@@ -210,9 +216,7 @@ void ShopBot::WorkOneRound() {
   if (stack.isWorkerUnLoaded()) {
     const auto spawners = FindAll<PickableSourceSpawner>();
     if (spawners.empty()) return;
-    // The spawner's marked spot is its second from last child.
-    Transform& spawner = spawners.front()->GetTransform();
-    WalkTo(spawner.GetPosition() + spawner.GetRotation() * Vec3(-1.7f, 0, -0.7f), StationReach);
+    WalkTo(GetSpot(*spawners.front()), StationReach);
     Wait([&] { return stack.isWorkerLoaded(); }, 12);
   }
   // The emptiest shelf with room, else an order desk.
@@ -222,13 +226,12 @@ void ShopBot::WorkOneRound() {
       shelves.empty() ? Ref<PickableCollectorStockpiler>() : shelves.front();
   if (const auto tills = FindTills(); !drop && tills.size() > 1) drop = tills[1];
   if (drop && !stack.isWorkerUnLoaded()) {
-    WalkTo(drop->GetTransform().GetPosition(), StationReach);
+    WalkTo(GetSpot(*drop), StationReach);
     Wait([&] { return stack.isWorkerUnLoaded(); }, 6);
   }
   if (!ReadProgress().hasCashier) {
     if (const auto counter = FindCounter()) {
-      Transform& place = counter->GetTransform();
-      WalkTo(place.GetPosition() + place.GetRotation() * Vec3(-1.15f, 0, 0), StationReach);
+      WalkTo(GetSpot(*counter), StationReach);
       Wait([] { return false; }, 3);
     }
   }
@@ -283,7 +286,7 @@ bool ShopBot::TryBuy(Wishes& wishes) {
   const auto stations = FindAll<UpgradeInteraction>();
   if (stations.empty()) return false;
   Transform& panel = _app.Get("UpgradePanel").GetTransform();
-  WalkTo(stations.front()->GetTransform().GetPosition(), 0.3f);
+  WalkTo(GetSpot(*stations.front()), 0.3f);
   Wait([&] { return panel.GetLocalScale().x > 0.99f; }, 5);
   const int before = GetPurse().TotalMoney.Get();
   Tap(_app, *wish);
