@@ -45,13 +45,7 @@ Config& Load(std::string_view path) {
 
 PresentationConfig& GetPurse() { return Load<PresentationConfig>(ConfigPaths::Presentation); }
 
-std::vector<Ref<Unlocker>> FindZones() {
-  auto zones = FindAll<Unlocker>(Inactive::Include);
-  std::ranges::sort(zones, {}, [](const Ref<Unlocker>& zone) {
-    return zone->UnlockConfig->RequiredResource.Get();
-  });
-  return zones;
-}
+std::vector<Ref<Unlocker>> FindZones() { return FindAll<Unlocker>(Inactive::Include); }
 
 SceneObject& GetPlayer() { return *FindObject("MainCharacter"); }
 
@@ -123,10 +117,11 @@ void WaitForLevel(TestApp& app) {
 
 void StaffTheShop(TestApp& app, bool isOpen) {
   WaitForLevel(app);
-  for (const auto& zone : FindZones()) {
-    if (!isOpen) break;
-    zone->UnlockConfig->RequiredResource.Set(0);
-    zone->UnlockConfig->isUnlock.Set(true);
+  if (isOpen) {
+    for (const auto& zone : FindZones()) {
+      zone->UnlockConfig->RequiredResource.Set(0);
+      zone->UnlockConfig->isUnlock.Set(true);
+    }
   }
   Load<WorkerConfig>(ConfigPaths::Worker).WorkerIndex.Set(2);
   Load<SpawnerConfig>(ConfigPaths::Cashier).OnCashier.Set(true);
@@ -239,22 +234,26 @@ void ShopBot::WorkOneRound() {
 }
 
 void ShopBot::CollectMoney() {
-  const auto counter = FindCounter();
-  if (!counter || counter->GetReadyCount() == 0) return;
-  Transform& takings = *counter->GetTransform().Find("Takings");
-  // The bills lie in rows of three, half a unit apart, from this corner on.
-  const Vec3 corner = takings.GetPosition();
-  for (const Vec3 offset :
-       {Vec3(0.5f, 0, 0.5f), Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 0, 1), Vec3(0, 0, 1)}) {
-    WalkTo(corner + counter->GetTransform().GetRotation() * offset, 0.3f, 8);
-    if (counter->GetReadyCount() == 0) break;
+  for (const auto& till : FindTills()) {
+    if (till->GetReadyCount() == 0) continue;
+    // The bills lie in rows, half a unit apart, from this corner on.
+    const Vec3 corner = till->GetTransform().Find("Takings")->GetPosition();
+    for (const Vec3 offset :
+         {Vec3(0.5f, 0, 0.5f), Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 0, 1), Vec3(0, 0, 1)}) {
+      WalkTo(corner + till->GetTransform().GetRotation() * offset, 0.3f, 8);
+      if (till->GetReadyCount() == 0) break;
+    }
+    Wait([&] { return till->GetReadyCount() == 0; }, 1);
   }
-  Wait([&] { return counter->GetReadyCount() == 0; }, 1);
 }
 
 bool ShopBot::TryUnlock() {
   const int money = GetPurse().TotalMoney.Get();
-  for (const auto& zone : FindZones()) {
+  auto zones = FindZones();
+  std::ranges::sort(zones, {}, [](const Ref<Unlocker>& zone) {
+    return zone->UnlockConfig->RequiredResource.Get();
+  });
+  for (const auto& zone : zones) {
     const UnlockConfig& config = *zone->UnlockConfig;
     if (config.isUnlock.Get() || config.RequiredResource.Get() > money) continue;
     if (!WalkTo(zone->GetTransform().GetPosition(), 0.4f)) return false;
