@@ -5,6 +5,7 @@
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/ProgressConfigs.h"
 #include "game/store/progress/UpgradeConfigs.h"
+#include "game/store/upgrades/CashierHandler.h"
 #include "runtime/content/Resources.h"
 #include "support/shop/ShopBot.h"
 
@@ -37,6 +38,7 @@ TEST(Shop, ABotWithOnlyTouchesOpensEverythingAndARestartKeepsIt) {
   WaitForLevel(app);
   EXPECT_EQ(ReadProgress(), end);
   EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 2u);
+  EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
 }
 
 TEST(Shop, EveryPurchaseOnThePanelCostsItsPriceAndChangesTheShop) {
