@@ -35,9 +35,14 @@ void StaffedShopHeadless(benchmark::State& state) {
   state.counters["speed"] = {bot.GetTime() - start, benchmark::Counter::kIsRate};
   state.counters["peakMB"] = GetPeakMegabytes();
 }
-BENCHMARK(StaffedShopHeadless)->ArgName("open")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StaffedShopHeadless)
+    ->ArgName("open")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-/// The fully open, staffed shop drawn offscreen: the iteration rate is frames per second.
+/// The fully open, staffed shop drawn offscreen: "fps" is frames per second of wall time.
 void OpenShopDrawn(benchmark::State& state) {
   Testing::TestApp app(Testing::ShopSetup());
   Testing::StaffTheShop(app, true);
@@ -52,7 +57,7 @@ void OpenShopDrawn(benchmark::State& state) {
   state.counters["drawCalls"] = drawCalls;
   state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(OpenShopDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenShopDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// From nothing to the first frame of the shop on screen.
 void StartToFirstFrame(benchmark::State& state) {
@@ -63,7 +68,7 @@ void StartToFirstFrame(benchmark::State& state) {
     window.Present();
   }
 }
-BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 }  // namespace Benchmarks
