@@ -1,0 +1,177 @@
+#include "foundation/events/KovMessageBus.h"
+#include "game/RunnerGame.h"
+#include "hypercasual/levels/KhcLevelEvents.h"
+#include "hypercasual/views/KhcLevelsView.h"
+#include "runtime/canvas/CanvasGroup.h"
+#include "runtime/canvas/Label.h"
+#include "runtime/content/Scenes.h"
+#include "support/Gestures.h"
+#include "ui/menu/settings/KovGameSettingsMenuItemButtonView.h"
+
+namespace Testing {
+namespace {
+
+using namespace Runtime;
+using Kovenza::Engine::Presentation::View::Menu::Game::Settings::KovGameSettingsMenuItemButtonView;
+using Kovenza::HyperCasual::Engine::Level::KhcLevelEvents;
+using Kovenza::HyperCasual::Engine::Views::KhcLevelsView;
+using Kovenza::Reactive::Engine::KovMessageBus;
+
+/// Plays the runner example as a person would, by touch alone: it reads the scene only to see
+/// where things are, as a player sees the screen.
+class RunnerBot {
+ public:
+  RunnerBot() {
+    app.Step();
+    KovMessageBus::OnEvent<KhcLevelEvents::OnEnd>().Subscribe([this] { hasEnded = true; });
+  }
+
+  static std::string Level() { return Scenes::Current().GetActive().name; }
+  Transform& Place(std::string_view name) { return app.Get(name).GetTransform(); }
+  std::string Text(std::string_view name) { return app.Get<Label>(name).text; }
+  bool IsShown(std::string_view name) {
+    const SceneObject& view = app.Get(name);
+    return view.IsActive() && view.GetComponent<CanvasGroup>()->GetAlpha() == 1;
+  }
+
+  /// Taps past the start screen of the level that is loading.
+  void StartLevel(std::string_view name) {
+    ASSERT_TRUE(app.RunUntil([&] { return Level() == name && IsShown("Start"); }));
+    hasEnded = false;
+    Tap(app, Vec2(270, 700));
+    app.RunFor(0.3);
+  }
+
+  /// Steers with the stick until the runner is near where `target` says, the level ends or `stop`
+  /// holds.
+  bool RunTo(
+      const std::function<Vec3()>& target,
+      const std::function<bool()>& stop = [] { return false; }) {
+    const Vec2 stick = GetScreenCenter(app.Get("Stick"));
+    Press(app, stick);
+    const bool isThere = app.RunUntil([&] {
+      const Transform& runner = Place("Runner");
+      const Vec3 way = Flattened(target() - runner.GetPosition());
+      if (length(way) < 0.5f || hasEnded || stop()) return true;
+      const float side = cross(runner.GetForward(), way).y < 0 ? -1 : 1;
+      const float turn =
+          std::clamp(side * AngleBetween(runner.GetForward(), way) / 30, -1.0f, 1.0f);
+      MoveTo(app, stick + Vec2(turn, std::sqrt(1 - turn * turn)) * 0.9f * StickRadius);
+      return false;
+    });
+    Release(app, stick);
+    return isThere;
+  }
+
+  void RunThrough(std::initializer_list<Vec3> route) {
+    for (const Vec3 point : route) {
+      ASSERT_TRUE(RunTo([point] { return point; })) << point.x << ", " << point.z;
+    }
+  }
+
+  /// Stands still until the guard walks off to the right, away from the left side of the road.
+  void WaitForTheGuardToTurnAway() {
+    ASSERT_TRUE(app.RunUntil(
+        [&] {
+          const Transform& guard = Place("Guard");
+          return guard.GetForward().x > 0.9f && guard.GetPosition().x > -1;
+        },
+        20));
+  }
+
+  void ChooseOnEndScreen(std::string_view screen, std::string_view button) {
+    ASSERT_TRUE(app.RunUntil([&] { return IsShown(screen); }, 3)) << screen;
+    Tap(app, button);
+  }
+
+  bool hasEnded = false;
+  TestApp app{{.registerTypes = RunnerExample::Register, .installedContent = "example-runner"}};
+
+ private:
+  static constexpr float StickRadius = 120;
+};
+
+TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
+  RunnerBot bot;
+  int failures = 0;
+  KovMessageBus::OnEvent<KhcLevelEvents::OnFail>().Subscribe([&] { ++failures; });
+
+  bot.StartLevel("TutorialLevel0");
+  EXPECT_EQ(bot.Text("Level"), "Level 1");
+  ASSERT_TRUE(bot.app.Get("Tutorial").IsActive());
+  Tap(bot.app, "Ok");
+  EXPECT_THAT(bot.Text("TutorialText"), testing::HasSubstr("Hold the stick"));
+  Tap(bot.app, "Stick");
+  EXPECT_THAT(bot.Text("TutorialText"), testing::HasSubstr("Coins count"));
+  Tap(bot.app, "Quest");
+  EXPECT_EQ(bot.Text("TutorialText"), "That's all! Now run to the flag.");
+  Tap(bot.app, "Ok");
+  EXPECT_FALSE(bot.app.Get("Tutorial").IsActive());
+
+  bot.RunThrough({{0, 0, 6}, {0, 0, 12}, {1.5f, 0, 16}, {3, 0, 20}, {0, 0, 26}});
+  bot.app.Step();
+  EXPECT_EQ(bot.Text("Progress"), "5 / 15");
+  bot.ChooseOnEndScreen("Won", "Next");
+
+  // Straight at the guard, once, to see what being caught is like.
+  bot.StartLevel("Level1");
+  EXPECT_EQ(bot.Text("Level"), "Level 2");
+  bot.RunTo(
+      [&] {
+        const Transform& guard = bot.Place("Guard");
+        return guard.GetPosition() + guard.GetForward() * 2.5f;
+      },
+      [&] { return failures > 0; });
+  ASSERT_EQ(failures, 1);
+  EXPECT_TRUE(bot.app.RunUntil([&] { return !bot.app.Get("Play").IsActive(); }, 2));
+  bot.ChooseOnEndScreen("Lost", "Retry");
+
+  bot.StartLevel("Level1");
+  bot.RunThrough({{0, 0, 5}, {0, 0, 11}, {-3.3f, 0, 12}});
+  bot.WaitForTheGuardToTurnAway();
+  bot.RunThrough({{-3.3f, 0, 18}, {-2, 0, 24}, {-2, 0, 29}, {0, 0, 36}});
+  bot.ChooseOnEndScreen("Won", "Next");
+
+  bot.StartLevel("Level2");
+  bot.RunThrough({{0, 0, 5}, {-1.5f, 0, 12}, {1.5f, 0, 18}, {-3.3f, 0, 21}});
+  bot.WaitForTheGuardToTurnAway();
+  bot.RunThrough({{-3.5f, 0, 34}, {-3.5f, 0, 42}, {0, 0, 48}});
+  bot.ChooseOnEndScreen("Won", "Next");
+  EXPECT_EQ(failures, 1);
+
+  // Past the last level the tutorial is left out, and the list still offers every level.
+  bot.StartLevel("Level1");
+  EXPECT_EQ(bot.Text("Level"), "Level 4");
+  Tap(bot.app, "LevelsButton");
+  bot.app.RunFor(2);
+  const auto levels = FindFirst<KhcLevelsView>();
+  ASSERT_EQ(levels->Levels.size(), 3);
+  Tap(bot.app, levels->Levels[0]->GetSceneObject());
+  bot.StartLevel("TutorialLevel0");
+
+  bot.app.Restart();
+  bot.app.Step();
+  bot.StartLevel("Level1");
+  EXPECT_EQ(bot.Text("Progress"), "Quest done!");
+}
+
+TEST(RunnerExample, SettingsAreOpenedAndSwitchedByTouch) {
+  RunnerBot bot;
+  bot.StartLevel("TutorialLevel0");
+  Tap(bot.app, "Skip");
+  Tap(bot.app, "SettingsButton");
+  bot.app.RunFor(1);
+  const auto isOn = [&] {
+    return bot.app.Get("Sound").GetComponentInChildren<KovGameSettingsMenuItemButtonView>()->IsOn();
+  };
+  EXPECT_TRUE(isOn());
+  Tap(bot.app, "Sound");
+  bot.app.RunFor(1);
+  EXPECT_FALSE(isOn());
+  Tap(bot.app, "Close");
+  bot.app.RunFor(1);
+  EXPECT_FALSE(bot.app.Get("Close").IsActive());
+}
+
+}  // namespace
+}  // namespace Testing
