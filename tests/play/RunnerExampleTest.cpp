@@ -127,7 +127,12 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
   bot.ChooseOnEndScreen("Lost", "Retry");
 
   bot.StartLevel("Level1");
-  bot.RunThrough({{0, 0, 5}, {0, 0, 11}, {-3.3f, 0, 12}});
+  bot.RunThrough({{0, 0, 5}, {0, 0, 11}});
+  // Crates are solid: running into one ends at its face.
+  int frames = 0;
+  bot.RunTo([] { return Vec3(1.2f, 0, 14); }, [&] { return ++frames > 90; });
+  EXPECT_NEAR(bot.Place("Runner").GetPosition().z, 14 - 0.6f - 0.35f, 0.15f);
+  bot.RunThrough({{-3.3f, 0, 12}});
   bot.WaitForTheGuardToTurnAway();
   bot.RunThrough({{-3.3f, 0, 18}, {-2, 0, 24}, {-2, 0, 29}, {0, 0, 36}});
   bot.ChooseOnEndScreen("Won", "Next");

@@ -20,6 +20,7 @@
 #include "runtime/canvas/controls/Button.h"
 #include "runtime/core/Time.h"
 #include "runtime/physics/Collider.h"
+#include "runtime/physics/Physics.h"
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Transform.h"
@@ -90,7 +91,8 @@ class Runner : public Component {
     type.Field("_character", &Runner::_character)
         .Field("_finish", &Runner::_finish)
         .Field("_coinGoal", &Runner::_coinGoal)
-        .Field("_trackHalfWidth", &Runner::_trackHalfWidth);
+        .Field("_trackHalfWidth", &Runner::_trackHalfWidth)
+        .Field("_obstacleLayers", &Runner::_obstacleLayers);
   }
 
   bool IsRunning() const { return _isRunning; }
@@ -114,17 +116,18 @@ class Runner : public Component {
 
   void OnFrame() override {
     if (!_isRunning) return;
+    Transform& transform = GetTransform();
+    const Vec3 before = transform.GetPosition();
     const auto input = _character->GetInputController();
     if (input->GetHorizontalAxisValue() != 0 || input->GetVerticalAxisValue() != 0) {
       _character->GetMovementController()->Move();
     } else {
       _character->GetAnimationController()->StopMovement();
     }
-    Transform& transform = GetTransform();
-    Vec3 position = transform.GetPosition();
-    position.x = std::clamp(position.x, -_trackHalfWidth, _trackHalfWidth);
-    position.z = std::max(position.z, TrackStart);
-    transform.SetPosition(position);
+    Vec3 after = transform.GetPosition();
+    after.x = std::clamp(after.x, -_trackHalfWidth, _trackHalfWidth);
+    after.z = std::max(after.z, TrackStart);
+    transform.SetPosition(KeepClear(before, after));
   }
 
   void OnTriggerEnter(Collider& other) override {
@@ -139,9 +142,31 @@ class Runner : public Component {
 
  private:
   static constexpr float TrackStart = -1;
+  /// The sphere that must stay clear of obstacles: at the runner's waist, above the ground.
+  static constexpr float BodyHeight = 0.7f;
+  static constexpr float BodyRadius = 0.35f;
+  static constexpr int MaxObstacles = 8;
   static constexpr float CaughtShakeAmplitude = 1.5f;
   static constexpr float CaughtShakeFrequency = 2;
   static constexpr float CaughtShakeSeconds = 0.6f;
+
+  /// Where the runner can go of the way from `before` to `after`: all of it, or the part along one
+  /// axis, sliding along what stands in the way, or none.
+  Vec3 KeepClear(Vec3 before, Vec3 after) const {
+    for (const Vec3 place :
+         {after, Vec3(after.x, after.y, before.z), Vec3(before.x, after.y, after.z)}) {
+      if (!IsBlocked(place)) return place;
+    }
+    return before;
+  }
+
+  bool IsBlocked(Vec3 place) const {
+    std::array<Ref<Collider>, MaxObstacles> found;
+    const int count =
+        Physics::OverlapSphere(place + Axis::Up * BodyHeight, BodyRadius, found, _obstacleLayers);
+    return std::ranges::any_of(std::span(found).first(count),
+                               [](const Ref<Collider>& collider) { return !collider->isTrigger; });
+  }
 
   void Begin() {
     _isRunning = true;
@@ -172,6 +197,7 @@ class Runner : public Component {
   Ref<Transform> _finish;
   Ref<CoinGoal> _coinGoal;
   float _trackHalfWidth = 4;
+  LayerMask _obstacleLayers;
   bool _isRunning = false;
   Ref<Kovenza::Engine::KovPointPathDrawer> _guide;
 };
