@@ -123,6 +123,13 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
       },
       [&] { return failures > 0; });
   ASSERT_EQ(failures, 1);
+  EXPECT_TRUE(bot.app.RunUntil(
+      [&] {
+        return distance(bot.Place("Camera").GetPosition(),
+                        bot.Place("FollowCamera").GetPosition()) > 0.05f;
+      },
+      0.5))
+      << "the camera shakes";
   EXPECT_TRUE(bot.app.RunUntil([&] { return !bot.app.Get("Play").IsActive(); }, 2));
   bot.ChooseOnEndScreen("Lost", "Retry");
 
