@@ -24,7 +24,8 @@ Runtime::Ref<Asset> LoadOrComplain(const std::string& path, std::string_view kin
 }  // namespace
 
 void KovAdsProviderComponent::Describe(Runtime::TypeBuilder<KovAdsProviderComponent>& type) {
-  type.Field("adUnitIds", &KovAdsProviderComponent::_adUnitIds)
+  type.Base<KovSingletonComponent>()
+      .Field("adUnitIds", &KovAdsProviderComponent::_adUnitIds)
       .Field("config", &KovAdsProviderComponent::_config)
       .Field("Directory", &KovAdsProviderComponent::_directory)
       .Field("ConfigName", &KovAdsProviderComponent::_configName);

@@ -12,7 +12,7 @@ std::string LevelName(int levelIndex) {
 using Model::KovAnalyticsProgressionStatus;
 
 void KovAnalyticsComponent::Describe(Runtime::TypeBuilder<KovAnalyticsComponent>& type) {
-  type.Field("UserId", &KovAnalyticsComponent::_userId);
+  type.Base<KovSingletonComponent>().Field("UserId", &KovAnalyticsComponent::_userId);
 }
 
 void KovAnalyticsComponent::Initialize(const std::string& userId) {

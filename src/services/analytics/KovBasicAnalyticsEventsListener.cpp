@@ -9,7 +9,8 @@ namespace Kovenza::Engine::Analytics::Events::Listener {
 
 void KovBasicAnalyticsEventsListenerComponent::Describe(
     Runtime::TypeBuilder<KovBasicAnalyticsEventsListenerComponent>& type) {
-  type.Field("InitialListenDelay", &KovBasicAnalyticsEventsListenerComponent::InitialListenDelay);
+  type.Base<KovSingletonComponent>().Field(
+      "InitialListenDelay", &KovBasicAnalyticsEventsListenerComponent::InitialListenDelay);
 }
 
 bool KovBasicAnalyticsEventsListenerComponent::IsElapsedTimeValid() const {
@@ -43,7 +44,8 @@ void KovBasicAnalyticsEventsListenerComponent::OnDestroy() {
 
 void AppBasicAnalyticsEventsListener::Describe(
     Runtime::TypeBuilder<AppBasicAnalyticsEventsListener>& type) {
-  type.Field("config", &AppBasicAnalyticsEventsListener::_config);
+  type.Base<KovBasicAnalyticsEventsListenerComponent>().Field(
+      "config", &AppBasicAnalyticsEventsListener::_config);
 }
 
 Runtime::Ref<AppBasicAnalyticsEventsListener::Config> AppBasicAnalyticsEventsListener::GetConfig() {

@@ -41,7 +41,8 @@ Runtime::Task<> Check(Runtime::Task<KovStoreAppVersionResponse> answer, KovVersi
 }  // namespace
 
 void KovStoreAppVersionApi::Describe(Runtime::TypeBuilder<KovStoreAppVersionApi>& type) {
-  type.Field("ApplicationIdentifier", &KovStoreAppVersionApi::_applicationIdentifier);
+  type.Base<KovSingletonComponent>().Field("ApplicationIdentifier",
+                                           &KovStoreAppVersionApi::_applicationIdentifier);
 }
 
 Runtime::Task<KovStoreAppVersionResponse> KovStoreAppVersionApi::Get() {

@@ -37,7 +37,8 @@ Runtime::Task<> DestroyAfter(Runtime::Ref<Web::Api::Store::KovUpdateAppVersionVi
 namespace Web::Api::Store {
 
 void KovUpdateAppVersionView::Describe(Runtime::TypeBuilder<KovUpdateAppVersionView>& type) {
-  type.Field("AppleAppId", &KovUpdateAppVersionView::AppleAppId)
+  type.Base<KovBaseView>()
+      .Field("AppleAppId", &KovUpdateAppVersionView::AppleAppId)
       .Field("CancelButton", &KovUpdateAppVersionView::CancelButton)
       .Field("OkButton", &KovUpdateAppVersionView::OkButton);
 }
@@ -94,7 +95,8 @@ void KovUpdateAppVersionView::HandleOnVersionUpdateEvent(
 namespace Store {
 
 void KovStoreRateUsPanelView::Describe(Runtime::TypeBuilder<KovStoreRateUsPanelView>& type) {
-  type.Field("AppleAppId", &KovStoreRateUsPanelView::AppleAppId)
+  type.Base<KovBaseView>()
+      .Field("AppleAppId", &KovStoreRateUsPanelView::AppleAppId)
       .Field("CancelButton", &KovStoreRateUsPanelView::CancelButton)
       .Field("OkButton", &KovStoreRateUsPanelView::OkButton);
 }
