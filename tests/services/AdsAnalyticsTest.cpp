@@ -213,3 +213,20 @@ TEST_F(Ads, AListenerIsQuietForItsFirstSecondsOfRealTime) {
 
 }  // namespace
 }  // namespace Kovenza::Engine::Monetization::Ads
+
+namespace Kovenza::Engine::Analytics::Events::Listener {
+namespace {
+
+TEST(AppBasicAnalyticsEventsListener, FindsItsConfigurationThroughTheLocator) {
+  Testing::TestApp app({.registerTypes = RegisterServices,
+                        .files = {{"Data/Configuration/Analytics.asset.json",
+                                   R"({"type": "AppBasicAnalyticsConfig", "id": 9})"}}});
+  const auto listener = app.Add<AppBasicAnalyticsEventsListener>();
+  const auto config = listener->GetConfig();
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->GetAssetName(), "Analytics");
+  EXPECT_EQ(listener->GetConfig(), config);
+}
+
+}  // namespace
+}  // namespace Kovenza::Engine::Analytics::Events::Listener
