@@ -11,6 +11,23 @@
 
 namespace Testing {
 
+/// A worker or a customer: its mover, an inventory with a stack one item wide, and legs.
+inline std::string Carrier(std::string_view name, std::string_view mover) {
+  return fmt::format(R"({{"name": "{}", "components": {{
+      "ClipPlayer": {{}}, "SimpleAnimPlayer": {{"_clipPlayer": "."}},
+      "NavMeshAgent": {{"stoppingDistance": 0.2}},
+      "InventoryManager": {{
+        "_inventoryVisible": {{"stackingPoint": "Stack",
+          "_rowColumnHeight": {{"RowCount": 1, "ColumnCount": 1, "HeightCount": 1}},
+          "CharacterUpgradeConfig": "@Data/Configuration/Upgrade/CharacterConfig",
+          "WorkerUpgradeConfig": "@Data/Configuration/Upgrade/WorkerConfig",
+          "CustomerUpgradeConfig": "@Data/Configuration/Upgrade/CustomerConfig"}},
+        "_inventoryInvisible": {{"stackingPoint": ".", "_capacity": 3}}}},
+      "{}": {{"_navMeshAgent": "."}}}},
+    "children": [{{"name": "Stack"}}]}})",
+                     name, mover);
+}
+
 /// The configurations, price lists and item kinds of a small shop, and one scene.
 inline ContentFiles StoreContent(std::string scene, ContentFiles more = {}) {
   ContentFiles files{
@@ -62,6 +79,8 @@ inline ContentFiles StoreContent(std::string scene, ContentFiles more = {}) {
        R"({"type": "PickablePoolerSO", "_behaviour": "@Templates/Secret", "_maxSize": 10})"},
       {"Data/Items/MoneyPool.asset.json",
        R"({"type": "PickablePoolerSO", "_behaviour": "@Templates/Money", "_maxSize": 10})"},
+      {"Templates/Worker.template.json", Carrier("Worker", "EmployeeMover")},
+      {"Templates/Customer.template.json", Carrier("Customer", "CustomerMover")},
       {"Shop.scene.json", std::move(scene)},
   };
   files.insert(files.end(), more.begin(), more.end());

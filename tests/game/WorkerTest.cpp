@@ -40,16 +40,6 @@ constexpr auto Shelf = R"({"name": "NAME", "position": [X, 0, Z], "components": 
       "_unmodifiedStockpilePoint": ".", "_modifiedStockpilePoint": ".",
       "UpgradeConfig": "@Data/Configuration/Upgrade/SpawnerConfig"}}})";
 
-const ContentFiles Worker{{"Templates/Worker.template.json", R"({"name": "Worker", "components": {
-    "ClipPlayer": {}, "SimpleAnimPlayer": {"_clipPlayer": "."}, "NavMeshAgent": {"stoppingDistance": 0.2},
-    "InventoryManager": {"_inventoryVisible": {"stackingPoint": "Stack",
-        "_rowColumnHeight": {"RowCount": 1, "ColumnCount": 1, "HeightCount": 1},
-        "CharacterUpgradeConfig": "@Data/Configuration/Upgrade/CharacterConfig",
-        "WorkerUpgradeConfig": "@Data/Configuration/Upgrade/WorkerConfig",
-        "CustomerUpgradeConfig": "@Data/Configuration/Upgrade/CustomerConfig"},
-      "_inventoryInvisible": {"stackingPoint": "."}},
-    "EmployeeMover": {"_navMeshAgent": "."}}, "children": [{"name": "Stack"}]})"}};
-
 std::string ShopScene() {
   std::string scene = Shop;
   const auto shelf = [](std::string_view name, int x, int z) {
@@ -71,7 +61,7 @@ const std::vector<Vec3> ShelfPoints{{-10, 0, -5}, {-10, 0, 5}};
 
 class Workers : public testing::Test {
  protected:
-  Workers() : app(StoreSetup(ShopScene(), Worker)) {}
+  Workers() : app(StoreSetup(ShopScene())) {}
 
   EmployeeMover& Hire() {
     KovMessageBus::Publish(WorkerEvent::SpawnWorker());
