@@ -14,6 +14,7 @@ namespace Testing {
 /// A worker or a customer: its mover, an inventory with a stack one item wide, and legs.
 inline std::string Carrier(std::string_view name, std::string_view mover) {
   return fmt::format(R"({{"name": "{}", "components": {{
+      "BoxCollider": {{"center": [0, 1, 0], "size": [0.6, 2, 0.6]}},
       "ClipPlayer": {{}}, "SimpleAnimPlayer": {{"_clipPlayer": "."}},
       "NavMeshAgent": {{"stoppingDistance": 0.2}},
       "InventoryManager": {{
@@ -43,7 +44,7 @@ inline ContentFiles StoreContent(std::string scene, ContentFiles more = {}) {
       {"Data/Configuration/Upgrade/SpawnerConfig.asset.json",
        R"({"type": "SpawnerConfig", "id": 5, "SpawnCapacity": 2})"},
       {"Data/Configuration/Upgrade/CashierSpawnerConfig.asset.json",
-       R"({"type": "SpawnerConfig", "id": 6})"},
+       R"({"type": "SpawnerConfig", "id": 6, "SpawnCapacity": 1})"},
       {"Data/Configuration/Unlock/Zone.asset.json",
        R"({"type": "UnlockConfig", "id": 7, "RequiredResource": 3})"},
       {"Data/Costs/Character.asset.json",
