@@ -1,10 +1,10 @@
+#include "StoreContent.h"
 #include "foundation/events/KovMessageBus.h"
 #include "game/kit/inventory/InventoryManager.h"
 #include "game/kit/items/ArcadeIdleHelper.h"
 #include "game/kit/items/PickablePoolerSO.h"
 #include "game/store/StoreEvents.h"
 #include "runtime/tween/Tweens.h"
-#include "StoreContent.h"
 
 namespace Testing {
 namespace {
@@ -17,10 +17,16 @@ using Kovenza::Reactive::Engine::KovMessageBus;
 using Pool = DataAssets::Pools::PickablePoolerSO;
 
 TEST(StackGeometry, FillsALayerRowByRowBeforeTheNext) {
-  const RowColumnHeight grid{.RowCount = 2, .ColumnCount = 3, .HeightCount = 2,
-                             .HeightOffset = 0.5f, .RowColumnOffset = 1};
-  for (const auto [slot, point] : {std::pair{0, Vec3(0, 0, 0)}, {2, Vec3(2, 0, 0)},
-                                   {5, Vec3(2, 0, 1)}, {6, Vec3(0, 0.5f, 0)}, {7, Vec3(1, 0.5f, 0)}}) {
+  const RowColumnHeight grid{.RowCount = 2,
+                             .ColumnCount = 3,
+                             .HeightCount = 2,
+                             .HeightOffset = 0.5f,
+                             .RowColumnOffset = 1};
+  for (const auto [slot, point] : {std::pair{0, Vec3(0, 0, 0)},
+                                   {2, Vec3(2, 0, 0)},
+                                   {5, Vec3(2, 0, 1)},
+                                   {6, Vec3(0, 0.5f, 0)},
+                                   {7, Vec3(1, 0.5f, 0)}}) {
     EXPECT_THAT(ArcadeIdleHelper::GetPoint(slot, grid), IsNear(point)) << slot;
   }
   EXPECT_EQ(grid.GetCapacity(), 12);
@@ -42,8 +48,9 @@ class Items : public testing::Test {
     return Resources::Load<Pool>(fmt::format("Data/Items/{}", name));
   }
   InventoryManager& Place(std::string_view templateName, Vec3 position) {
-    const Ref<SceneObject> carrier = Instantiate(
-        Resources::Load<SceneObject>(fmt::format("Templates/{}", templateName)), {.position = position});
+    const Ref<SceneObject> carrier =
+        Instantiate(Resources::Load<SceneObject>(fmt::format("Templates/{}", templateName)),
+                    {.position = position});
     app.Step();
     return *carrier->GetComponent<InventoryManager>();
   }

@@ -1,9 +1,9 @@
+#include "StoreContent.h"
 #include "game/kit/items/Pickable.h"
 #include "game/kit/stations/Unlocker.h"
 #include "game/store/money/CollectableMoney.h"
 #include "runtime/content/Scenes.h"
 #include "runtime/graphics/WorldText.h"
-#include "StoreContent.h"
 
 namespace Testing {
 namespace {
@@ -105,9 +105,11 @@ TEST_F(Unlocking, WaitsForMoneyAndStopsWhenLeft) {
 
 class Money : public testing::Test {
  protected:
-  Money() : app(StoreSetup(R"({"objects": [{"name": "MainCharacter", "tag": "Player",
+  Money()
+      : app(StoreSetup(R"({"objects": [{"name": "MainCharacter", "tag": "Player",
       "position": [10, 0, 0], "components": {"BoxCollider": {"size": 1}},
-      "children": [{"name": "Hand", "tag": "Player", "components": {"BoxCollider": {"size": 1}}}]}]})")) {}
+      "children": [{"name": "Hand", "tag": "Player", "components": {"BoxCollider": {"size": 1}}}]}]})")) {
+  }
 
   Ref<SceneObject> Drop() {
     const Ref<SceneObject> money = Instantiate(Resources::Load<SceneObject>("Templates/Money"));

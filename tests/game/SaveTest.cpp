@@ -1,6 +1,6 @@
+#include "StoreContent.h"
 #include "game/kit/saving/Saveables.h"
 #include "runtime/core/Files.h"
-#include "StoreContent.h"
 
 namespace Testing {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(SaveFile, KeepsTheListedValuesAcrossARestartAndSkipsEmptyEntries) {
 
 TEST_F(SaveFile, KeepsADamagedFileAsideAndStartsFromTheDefaults) {
   Start();
-  for (const char* damage : {"{\"keys\":[\"coins\"", R"({"keys":["coins","coins"],"values":[1,2]})"}) {
+  for (const char* damage :
+       {"{\"keys\":[\"coins\"", R"({"keys":["coins","coins"],"values":[1,2]})"}) {
     SCOPED_TRACE(damage);
     Write(damage);
     EXPECT_EQ(Variable("Coins").GetRuntimeValue(), 7);

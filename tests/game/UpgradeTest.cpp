@@ -1,11 +1,11 @@
+#include "StoreContent.h"
 #include "foundation/events/KovMessageBus.h"
 #include "game/store/StoreEvents.h"
+#include "game/store/upgrades/CashierHandler.h"
 #include "game/store/upgrades/UpgradeHandle.h"
 #include "runtime/canvas/Label.h"
 #include "runtime/content/Scenes.h"
 #include "runtime/scene/Find.h"
-#include "game/store/upgrades/CashierHandler.h"
-#include "StoreContent.h"
 
 namespace Testing {
 namespace {
@@ -23,8 +23,9 @@ std::string PanelScene() {
   std::string fields, children;
   for (const char* label : Labels) {
     fields += fmt::format(R"(, "{0}": "{0}")", label);
-    children += fmt::format(R"({}{{"name": "{}", "components": {{"CanvasRect": {{}}, "Label": {{}}}}}})",
-                            children.empty() ? "" : ", ", label);
+    children +=
+        fmt::format(R"({}{{"name": "{}", "components": {{"CanvasRect": {{}}, "Label": {{}}}}}})",
+                    children.empty() ? "" : ", ", label);
   }
   return fmt::format(R"({{"objects": [{{"components": {{"Canvas": {{}}}}, "children": [
       {{"name": "Panel", "components": {{"UpgradeHandle": {{
@@ -34,9 +35,8 @@ std::string PanelScene() {
                      fields, children);
 }
 
-const ContentFiles Cashier{
-    {"Templates/Cashier.template.json",
-     R"({"name": "HiredCashier", "components": {"ClipPlayer": {},
+const ContentFiles Cashier{{"Templates/Cashier.template.json",
+                            R"({"name": "HiredCashier", "components": {"ClipPlayer": {},
          "SimpleAnimPlayer": {"_clipPlayer": "."}, "CashierHandler": {"AnimPlayer": "."}}})"}};
 
 class Upgrades : public testing::Test {
@@ -52,7 +52,9 @@ class Upgrades : public testing::Test {
     app->Step();
   }
 
-  static CharacterConfig& Player() { return Configuration<CharacterConfig>(ConfigPaths::Character); }
+  static CharacterConfig& Player() {
+    return Configuration<CharacterConfig>(ConfigPaths::Character);
+  }
   static WorkerConfig& Workers() { return Configuration<WorkerConfig>(ConfigPaths::Worker); }
   static SpawnerConfig& Shelves() { return Configuration<SpawnerConfig>(ConfigPaths::Spawner); }
 
@@ -113,7 +115,6 @@ TEST_F(Upgrades, HireTwoWorkersAndOneCashierAndBringThemBackAtTheNextStart) {
   EXPECT_EQ(Purse().TotalMoney.Get(), 1000 - 40 - 50 - 30);
   EXPECT_EQ(Text("CashierTxt"), "MAX");
   EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
-
 }
 
 TEST_F(Upgrades, HiredStaffComeBackBeforeTheFirstLabels) {

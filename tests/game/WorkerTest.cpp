@@ -1,3 +1,4 @@
+#include "StoreContent.h"
 #include "foundation/events/KovMessageBus.h"
 #include "game/kit/inventory/InventoryManager.h"
 #include "game/kit/items/PickablePoolerSO.h"
@@ -6,7 +7,6 @@
 #include "game/kit/workers/EmployeeMover.h"
 #include "game/store/StoreEvents.h"
 #include "runtime/navigation/NavMeshAgent.h"
-#include "StoreContent.h"
 
 namespace Testing {
 namespace {
@@ -107,8 +107,9 @@ TEST_F(Workers, AFullStackIsCarriedEvenWhileNoShelfHasRoom) {
   Report(worker, true);
   app.Step();
   EXPECT_TRUE(HeadsForAShelf(worker));
-  ASSERT_TRUE(app.RunUntil([&] { return glm::distance(worker.GetTransform().GetPosition(),
-                                                      Destination(worker)) < 2.5f; }));
+  ASSERT_TRUE(app.RunUntil([&] {
+    return glm::distance(worker.GetTransform().GetPosition(), Destination(worker)) < 2.5f;
+  }));
   EXPECT_TRUE(HeadsForAShelf(worker));
 }
 
