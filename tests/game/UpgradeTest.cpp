@@ -137,5 +137,28 @@ TEST_F(Upgrades, IncomeCompoundsWithoutOverflowing) {
   EXPECT_EQ(Purse().TotalMoney.Get(), std::numeric_limits<int>::max() - 5);
 }
 
+TEST(UpgradeStation, OpensThePanelAfterTwoSecondsOfStandingInIt) {
+  TestApp app(StoreSetup(R"({"objects": [
+    {"name": "Station", "components": {"BoxCollider": {"size": 2, "isTrigger": true},
+      "UpgradeInteraction": {"UpgradeUI": "Panel", "ps": "Sparkle"}},
+     "children": [{"name": "Sparkle", "components": {"ParticleSystem": {"playsOnEnable": false}}}]},
+    {"name": "Panel"},
+    {"name": "MainCharacter", "tag": "Player", "position": [10, 0, 0],
+     "components": {"BoxCollider": {"size": 1}}}]})"));
+  const auto scale = [&] { return app.Get("Panel").GetTransform().GetLocalScale().x; };
+  app.RunFor(0.2);
+  EXPECT_EQ(scale(), 0);
+
+  app.Get("MainCharacter").GetTransform().SetPosition({});
+  app.RunFor(1.8);
+  EXPECT_EQ(scale(), 0);
+  app.RunFor(0.6);
+  EXPECT_FLOAT_EQ(scale(), 1);
+
+  app.Get("MainCharacter").GetTransform().SetPosition({10, 0, 0});
+  app.RunFor(0.2);
+  EXPECT_EQ(scale(), 0);
+}
+
 }  // namespace
 }  // namespace Testing
