@@ -1,6 +1,8 @@
 #include "StoreContent.h"
+#include "game/store/floor/Door.h"
 #include "runtime/canvas/Label.h"
 #include "runtime/graphics/MeshRenderer.h"
+#include "runtime/physics/HingeJoint.h"
 
 namespace Testing {
 namespace {
@@ -61,6 +63,23 @@ TEST_F(StoreFloor, TheHudShowsTheMoneyWithItsSign) {
   EXPECT_EQ(app.Get<Label>("Money").text, "0");
   Purse().TotalMoney.Set(-3);
   EXPECT_EQ(app.Get<Label>("Money").text, "-3");
+}
+
+TEST(SwingDoor, SwingsShutAsManyDegreesASecondAsItStandsOpen) {
+  TestApp app(StoreSetup(R"({"objects": [{"name": "Door", "components": {
+      "BoxCollider": {"center": [0.8, 1, 0], "size": [1.6, 1.8, 0.1]}, "Rigidbody": {"mass": 0.2},
+      "HingeJoint": {"motor": {"force": 10}}, "Door": {"hinge": ".", "enabled": false}}}]})"));
+  HingeJoint& hinge = app.Get<HingeJoint>("Door");
+  hinge.motor.targetVelocity = -60;
+  app.RunFor(0.5);
+  ASSERT_NEAR(hinge.GetAngle(), -30, 3);
+
+  app.Get("Door").GetComponent<Door>()->SetEnabled(true);
+  app.RunFor(1);
+  // Shutting slows as it closes: a third of the way is left after a second.
+  EXPECT_NEAR(hinge.GetAngle(), -30 / std::numbers::e_v<float>, 3);
+  app.RunFor(5);
+  EXPECT_NEAR(hinge.GetAngle(), 0, 0.5f);
 }
 
 }  // namespace
