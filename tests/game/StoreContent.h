@@ -12,8 +12,8 @@
 namespace Testing {
 
 /// A worker or a customer: its mover, an inventory with a stack one item wide, and legs.
-inline std::string Carrier(std::string_view name, std::string_view mover) {
-  return fmt::format(R"({{"name": "{}", "components": {{
+inline std::string Carrier(std::string_view name, std::string_view mover, std::string_view tag) {
+  return fmt::format(R"({{"name": "{}", "tag": "{}", "components": {{
       "BoxCollider": {{"center": [0, 1, 0], "size": [0.6, 2, 0.6]}},
       "ClipPlayer": {{}}, "SimpleAnimPlayer": {{"_clipPlayer": "."}},
       "NavMeshAgent": {{"stoppingDistance": 0.2}},
@@ -26,7 +26,7 @@ inline std::string Carrier(std::string_view name, std::string_view mover) {
         "_inventoryInvisible": {{"stackingPoint": ".", "_capacity": 3}}}},
       "{}": {{"_navMeshAgent": "."}}}},
     "children": [{{"name": "Stack"}}]}})",
-                     name, mover);
+                     name, tag, mover);
 }
 
 /// The configurations, price lists and item kinds of a small shop, and one scene.
@@ -81,8 +81,8 @@ inline ContentFiles StoreContent(std::string scene, ContentFiles more = {}) {
        R"({"type": "PickablePoolerSO", "_behaviour": "@Templates/Secret", "_maxSize": 10})"},
       {"Data/Items/MoneyPool.asset.json",
        R"({"type": "PickablePoolerSO", "_behaviour": "@Templates/Money", "_maxSize": 10})"},
-      {"Templates/Worker.template.json", Carrier("Worker", "EmployeeMover")},
-      {"Templates/Customer.template.json", Carrier("Customer", "CustomerMover")},
+      {"Templates/Worker.template.json", Carrier("Worker", "EmployeeMover", "Untagged")},
+      {"Templates/Customer.template.json", Carrier("Customer", "CustomerMover", "Customer")},
       {"Shop.scene.json", std::move(scene)},
   };
   files.insert(files.end(), more.begin(), more.end());
