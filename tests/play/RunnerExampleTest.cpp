@@ -5,6 +5,7 @@
 #include "runtime/canvas/CanvasGroup.h"
 #include "runtime/canvas/Label.h"
 #include "runtime/content/Scenes.h"
+#include "runtime/web/Web.h"
 #include "support/Gestures.h"
 #include "ui/menu/settings/KovGameSettingsMenuItemButtonView.h"
 
@@ -33,10 +34,15 @@ class RunnerBot {
     const SceneObject& view = app.Get(name);
     return view.IsActive() && view.GetComponent<CanvasGroup>()->GetAlpha() == 1;
   }
+  /// Shown, and done fading in, which is when its buttons take touches.
+  bool IsReady(std::string_view name) {
+    return IsShown(name) && app.Get(name).GetComponent<CanvasGroup>()->blocksRaycasts;
+  }
 
   /// Taps past the start screen of the level that is loading.
   void StartLevel(std::string_view name) {
-    ASSERT_TRUE(app.RunUntil([&] { return Level() == name && IsShown("Start"); }));
+    ASSERT_TRUE(app.RunUntil([&] { return Level() == name && IsShown("Start"); }))
+        << name << " in " << Level();
     hasEnded = false;
     Tap(app, Vec2(270, 700));
     app.RunFor(0.3);
@@ -79,8 +85,16 @@ class RunnerBot {
         20));
   }
 
+  /// Runs into the guard's sight, which ends the level.
+  void ChaseTheGuard() {
+    RunTo([&] {
+      const Transform& guard = Place("Guard");
+      return guard.GetPosition() + guard.GetForward() * 2.5f;
+    });
+  }
+
   void ChooseOnEndScreen(std::string_view screen, std::string_view button) {
-    ASSERT_TRUE(app.RunUntil([&] { return IsShown(screen); }, 3)) << screen;
+    ASSERT_TRUE(app.RunUntil([&] { return IsReady(screen); }, 3)) << screen;
     Tap(app, button);
   }
 
@@ -116,12 +130,7 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
   // Straight at the guard, once, to see what being caught is like.
   bot.StartLevel("Level1");
   EXPECT_EQ(bot.Text("Level"), "Level 2");
-  bot.RunTo(
-      [&] {
-        const Transform& guard = bot.Place("Guard");
-        return guard.GetPosition() + guard.GetForward() * 2.5f;
-      },
-      [&] { return failures > 0; });
+  bot.ChaseTheGuard();
   ASSERT_EQ(failures, 1);
   EXPECT_TRUE(bot.app.RunUntil(
       [&] {
@@ -148,22 +157,35 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
   bot.RunThrough({{0, 0, 5}, {-1.5f, 0, 12}, {1.5f, 0, 18}, {-3.3f, 0, 21}});
   bot.WaitForTheGuardToTurnAway();
   bot.RunThrough({{-3.5f, 0, 34}, {-3.5f, 0, 42}, {0, 0, 48}});
+  // The last level asks for a rating, over its success screen.
+  std::vector<std::string> links;
+  Web::SetLinkOpener([&](const std::string& link) { links.push_back(link); });
+  ASSERT_TRUE(bot.app.RunUntil([&] { return bot.IsReady("RateUs"); }, 3));
+  Tap(bot.app, "Rate");
+  EXPECT_TRUE(bot.app.RunUntil([&] { return !bot.app.Get("RateUs").IsActive(); }, 1));
+  EXPECT_THAT(links, testing::ElementsAre("market://details?id=com.kovenza.examples.runner"));
   bot.ChooseOnEndScreen("Won", "Next");
   EXPECT_EQ(failures, 1);
 
-  // Past the last level the tutorial is left out, and the list still offers every level.
+  // Past the last level the tutorial is left out. A lost level can be skipped for an ad.
   bot.StartLevel("Level1");
   EXPECT_EQ(bot.Text("Level"), "Level 4");
+  bot.ChaseTheGuard();
+  ASSERT_EQ(failures, 2);
+  bot.ChooseOnEndScreen("Lost", "SkipLevel");
+  bot.StartLevel("Level2");
+
+  // The list offers every level reached so far.
   Tap(bot.app, "LevelsButton");
   bot.app.RunFor(2);
   const auto levels = FindFirst<KhcLevelsView>();
   ASSERT_EQ(levels->Levels.size(), 3);
-  Tap(bot.app, levels->Levels[0]->GetSceneObject());
-  bot.StartLevel("TutorialLevel0");
+  Tap(bot.app, levels->Levels[1]->GetSceneObject());
+  bot.StartLevel("Level1");
 
   bot.app.Restart();
   bot.app.Step();
-  bot.StartLevel("Level1");
+  bot.StartLevel("Level2");
   EXPECT_EQ(bot.Text("Progress"), "Quest done!");
 }
 

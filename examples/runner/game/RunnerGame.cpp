@@ -24,6 +24,9 @@
 #include "runtime/reflection/TypeRegistry.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Transform.h"
+#include "services/ServicesModule.h"
+#include "services/ads/KovAdsManager.h"
+#include "services/store/KovStoreViews.h"
 #include "ui/UIModule.h"
 #include "ui/menu/KovMenuView.h"
 #include "ui/popup/KovPopupManager.h"
@@ -34,8 +37,10 @@ namespace {
 
 using namespace Runtime;
 using Kovenza::Engine::AI::KovAITargetControllerBase;
+using Kovenza::Engine::Monetization::Ads::KovAdsManager;
 using Kovenza::Engine::Popup::KovPopupBase;
 using Kovenza::Engine::Popup::KovPopupManager;
+using Kovenza::Engine::Presentation::View::KovButtonViewBase;
 using Kovenza::Engine::Quest::Condition::Model::KovCondition;
 using Kovenza::Engine::Quest::Goal::KovGoal;
 using Kovenza::Engine::Rendering::KovCameraManager;
@@ -351,9 +356,46 @@ class LevelsMenuComponent : public Menu::KovMenuViewComponent {
 class LevelsMenu : public Menu::KovMenuView<LevelsMenu, LevelsMenu, LevelsMenuComponent> {};
 
 /// Opens the scene's `LevelsMenu`.
-class LevelsMenuButtonView : public Kovenza::Engine::Presentation::View::KovButtonViewBase {
+class LevelsMenuButtonView : public KovButtonViewBase {
  protected:
   void HandleOnClick() override { LevelsMenu::GetInstance()->Show(); }
+};
+
+/// Skips the level that was lost, once a rewarded ad has been watched. It is there only while the
+/// game shows ads.
+class SkipLevelButtonView : public KovButtonViewBase {
+ protected:
+  void OnStart() override { GetSceneObject().SetActive(KovAdsManager::GetInstance()->IsEnabled()); }
+
+  void HandleOnClick() override { StartTask(WatchThenSkip()); }
+
+ private:
+  static Task<> WatchThenSkip() {
+    const auto result = co_await KovAdsManager::GetInstance()->GetOnline()->ShowRewardedAdAsync();
+    if (result.IsReceivedReward) KovMessageBus::Publish(KhcLevelEvents::OnLoadNext{});
+  }
+};
+
+/// Asks for a rating as the success screen of its level shows.
+class RateUsPrompt : public Component {
+ public:
+  static void Describe(TypeBuilder<RateUsPrompt>& type) {
+    type.Field("_delaySeconds", &RateUsPrompt::_delaySeconds);
+  }
+
+ protected:
+  void OnStart() override {
+    KovMessageBus::OnEvent<KhcLevelEvents::OnSuccess>().Subscribe(
+        this, [this](const KhcLevelEvents::OnSuccess&) { StartRoutine(AskSoon()); });
+  }
+
+ private:
+  Task<> AskSoon() {
+    co_await Seconds(_delaySeconds);
+    KovMessageBus::Publish(Kovenza::Store::Events::KovStoreEvents::OnOpenRateUs{});
+  }
+
+  float _delaySeconds = 1.5f;
 };
 
 }  // namespace
@@ -362,10 +404,11 @@ void Register(TypeRegistry& registry) {
   Kovenza::RegisterHyperCasual(registry);
   Kovenza::RegisterUI(registry);
   Kovenza::RegisterGameplay(registry);
+  Kovenza::RegisterServices(registry);
   Module* module = registry.AddModule("RunnerExample");
-  module
-      ->Add<FromTheStart, CoinGoal, Coin, CoinPopup, Runner, Guard, TutorialLauncher, TutorialHint,
-            QuestProgressView, LevelsMenuComponent, LevelsMenu, LevelsMenuButtonView>();
+  module->Add<FromTheStart, CoinGoal, Coin, CoinPopup, Runner, Guard, TutorialLauncher,
+              TutorialHint, QuestProgressView, LevelsMenuComponent, LevelsMenu,
+              LevelsMenuButtonView, SkipLevelButtonView, RateUsPrompt>();
 }
 
 }  // namespace RunnerExample
