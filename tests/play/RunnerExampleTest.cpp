@@ -1,5 +1,6 @@
 #include "foundation/events/KovMessageBus.h"
 #include "game/RunnerGame.h"
+#include "gameplay/guide/KovPointPathDrawer.h"
 #include "hypercasual/levels/KhcLevelEvents.h"
 #include "hypercasual/views/KhcLevelsView.h"
 #include "runtime/canvas/CanvasGroup.h"
@@ -13,6 +14,7 @@ namespace Testing {
 namespace {
 
 using namespace Runtime;
+using Kovenza::Engine::KovPointPathDrawer;
 using Kovenza::Engine::Presentation::View::Menu::Game::Settings::KovGameSettingsMenuItemButtonView;
 using Kovenza::HyperCasual::Engine::Level::KhcLevelEvents;
 using Kovenza::HyperCasual::Engine::Views::KhcLevelsView;
@@ -122,8 +124,12 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
   Tap(bot.app, "Ok");
   EXPECT_FALSE(bot.app.Get("Tutorial").IsActive());
 
+  // A line on the road leads to the flag until the level ends.
+  ASSERT_TRUE(FindFirst<KovPointPathDrawer>());
+  EXPECT_THAT(FindFirst<KovPointPathDrawer>()->To, IsNear({0, 0, 26}));
   bot.RunThrough({{0, 0, 6}, {0, 0, 12}, {1.5f, 0, 16}, {3, 0, 20}, {0, 0, 26}});
   bot.app.Step();
+  EXPECT_FALSE(FindFirst<KovPointPathDrawer>());
   EXPECT_EQ(bot.Text("Progress"), "5 / 15");
   bot.ChooseOnEndScreen("Won", "Next");
 
