@@ -8,6 +8,7 @@
 #include "runtime/content/Scenes.h"
 #include "runtime/web/Web.h"
 #include "support/Gestures.h"
+#include "support/Process.h"
 #include "ui/menu/settings/KovGameSettingsMenuItemButtonView.h"
 
 namespace Testing {
@@ -193,6 +194,14 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
   bot.app.Step();
   bot.StartLevel("Level2");
   EXPECT_EQ(bot.Text("Progress"), "Quest done!");
+}
+
+TEST(RunnerExample, ItsProgramRunsHeadlessWithoutAWord) {
+  const TemporaryFolder data;
+  const ProcessResult result = RunCommand(
+      fmt::format("example-runner --headless --seconds 5 --data-dir {}", data.GetPath().string()));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "");
 }
 
 TEST(RunnerExample, SettingsAreOpenedAndSwitchedByTouch) {
