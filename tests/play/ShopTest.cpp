@@ -39,6 +39,9 @@ TEST(Shop, ABotWithOnlyTouchesOpensEverythingAndARestartKeepsIt) {
   EXPECT_EQ(ReadProgress(), end);
   EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 2u);
   EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
+  for (const std::string_view area : {"Lighting", "Bedroom", "Garden"}) {
+    EXPECT_TRUE(app.Get(area).IsActive()) << area;
+  }
 }
 
 TEST(Shop, EveryPurchaseOnThePanelCostsItsPriceAndChangesTheShop) {
