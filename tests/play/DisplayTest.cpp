@@ -46,5 +46,23 @@ TEST(Display, AScreenshotShowsTheLastFrameWithOrWithoutAWindow) {
   }
 }
 
+TEST(Display, BlendsATranslucentCoverAlikeAllOverTheScreen) {
+  const TemporaryFolder content, data;
+  Files::Replace(content.GetPath() / "project.json", R"({"name": "Shade", "scenes": ["Only"]})");
+  Files::Replace(content.GetPath() / "Only.scene.json", R"({"objects": [
+      {"components": {"Camera": {"backgroundColor": "#9ED8F5"}}},
+      {"components": {"Canvas": {}}, "children": [{"components": {
+        "CanvasRect": {"anchorMin": 0, "anchorMax": 1}, "Image": {"color": "#1D2440A0"}}}]}]})");
+  const auto result = RunCommand(fmt::format(
+      "cd {} && {} casaloft --headless --seconds 0.1 --content {} --data-dir . --screenshot s.png",
+      data.GetPath().string(), NoDisplay, content.GetPath().string()));
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+
+  const Picture shot = Picture::Decode(Files::Read(data.GetPath() / "s.png"));
+  for (const auto [x, y] : {std::pair{100, 300}, {270, 480}, {500, 900}}) {
+    EXPECT_EQ(shot.GetPixel(x, y), shot.GetPixel(10, 10)) << x << ", " << y;
+  }
+}
+
 }  // namespace
 }  // namespace Testing
