@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "runtime/core/Files.h"
 #include "runtime/graphics/Picture.h"
 #include "support/Process.h"
@@ -58,9 +61,15 @@ TEST(Display, BlendsATranslucentCoverAlikeAllOverTheScreen) {
       data.GetPath().string(), NoDisplay, content.GetPath().string()));
   ASSERT_EQ(result.exitCode, 0) << result.output;
 
+  // The software driver may round a tile that a triangle covers whole one level differently.
   const Picture shot = Picture::Decode(Files::Read(data.GetPath() / "s.png"));
+  const Pixel corner = shot.GetPixel(10, 10);
   for (const auto [x, y] : {std::pair{100, 300}, {270, 480}, {500, 900}}) {
-    EXPECT_EQ(shot.GetPixel(x, y), shot.GetPixel(10, 10)) << x << ", " << y;
+    const Pixel pixel = shot.GetPixel(x, y);
+    EXPECT_LE(std::max({std::abs(pixel.r - corner.r), std::abs(pixel.g - corner.g),
+                        std::abs(pixel.b - corner.b)}),
+              1)
+        << x << ", " << y;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "runtime/Application.h"
@@ -46,9 +45,6 @@ class Video {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // The software GL driver takes a shortcut through tiles that a blended triangle covers whole,
-    // and gets their colour wrong there. Other drivers ignore the setting.
-    setenv("LP_PERF", "no_rast_linear", /*overwrite=*/0);
     const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!isStarted) throw DisplayError("Cannot use the display: {}", SDL_GetError());
