@@ -142,6 +142,16 @@ TEST_F(Configuration, SavesOnceForAChangeHoweverOftenItWasInitialized) {
   EXPECT_EQ(seen, 6);
 }
 
+TEST_F(Configuration, StopsSavingOnceTheAssetIsDisabled) {
+  Start();
+  const std::string before = Stored();
+  Wallet& wallet = *Locate();  // Good until the end of the frame.
+  DestroyImmediately(Locate());
+  wallet.Coins.Set(70);
+  EXPECT_EQ(wallet.Coins.Get(), 70);
+  EXPECT_EQ(Stored(), before);
+}
+
 TEST_F(Configuration, TakesFromAFileOnlyWhatItCanUse) {
   Start();
   RestartWith(Wrap(R"({"name":"../Default","Name":"Default","other":1,)"

@@ -13,6 +13,10 @@
 #include "runtime/host/gl/FramePainter.h"
 #include "runtime/input/InputSystem.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Runtime {
 namespace {
 
@@ -21,6 +25,14 @@ constexpr int UsualRefreshRate = 60;
 
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using GlContextPtr = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
+
+#if __has_feature(address_sanitizer)
+// The GL driver keeps some of what it allocates for a window, a context and its first draws, and
+// is unloaded before the leak check at exit could name it.
+using DriverAllocations = __lsan::ScopedDisabler;
+#else
+struct DriverAllocations {};
+#endif
 
 /// SDL's video subsystem.
 class Video {
@@ -120,8 +132,11 @@ struct Window::Parts {
 
 Window::Window(const std::string& title) : Window(title, false) {}
 
-Window::Window(const std::string& title, bool isOffscreen)
-    : _parts(std::make_unique<Parts>(title, isOffscreen)) {
+Window::Window(const std::string& title, bool isOffscreen) {
+  {
+    [[maybe_unused]] const DriverAllocations driverAllocations;
+    _parts = std::make_unique<Parts>(title, isOffscreen);
+  }
   UpdateScreen();
 }
 
@@ -171,6 +186,7 @@ void Window::UpdateScreen() {
 void Window::Draw() {
   const Frame& frame = _parts->builder.Build();
   const Screen& screen = Screen::Current();
+  [[maybe_unused]] const DriverAllocations driverAllocations;
   _stats = {
       .drawCalls = _parts->painter.Paint(frame, screen.width, screen.height),
       .triangles = static_cast<int>(frame.indexes.size() + frame.overlay.vertices.size()) / 3};

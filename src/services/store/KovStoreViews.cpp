@@ -1,0 +1,157 @@
+#include "services/store/KovStoreViews.h"
+
+#include "foundation/effects/KovPunchScale.h"
+#include "foundation/events/KovMessageBus.h"
+#include "runtime/async/Task.h"
+#include "runtime/async/Wait.h"
+#include "runtime/canvas/controls/Button.h"
+#include "runtime/content/Project.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/web/Web.h"
+#include "services/store/KovStoreLinks.h"
+
+namespace Kovenza::Engine::Presentation::View {
+namespace {
+
+using Engine::Web::Api::Store::KovStoreLinks::GetAppPage;
+using Reactive::Engine::KovMessageBus;
+using Tween::Engine::Extensions::KovTransformExt::DoPunchScale;
+using namespace Engine::Web::API::Store::Events;
+using namespace Kovenza::Store::Events;
+
+/// Adds `handler` to the clicks of `button`, when there is a button.
+template <class Owner>
+void OnClick(Runtime::SubscriptionBag& bag, const Runtime::Ref<Runtime::Button>& button,
+             Owner* owner, void (Owner::*handler)()) {
+  if (button) bag.Add(button->Clicked.Subscribe(owner, handler));
+}
+
+Runtime::Task<> DestroyAfter(Runtime::Ref<Web::Api::Store::KovUpdateAppVersionView> view,
+                             double seconds) {
+  co_await Runtime::Seconds(seconds);
+  view->Destroy();
+}
+
+}  // namespace
+
+namespace Web::Api::Store {
+
+void KovUpdateAppVersionView::Describe(Runtime::TypeBuilder<KovUpdateAppVersionView>& type) {
+  type.Base<KovBaseView>()
+      .Field("AppleAppId", &KovUpdateAppVersionView::AppleAppId)
+      .Field("CancelButton", &KovUpdateAppVersionView::CancelButton)
+      .Field("OkButton", &KovUpdateAppVersionView::OkButton);
+}
+
+const std::string& KovUpdateAppVersionView::GetApplicationIdentifier() const {
+  if (!_applicationIdentifier) _applicationIdentifier = Runtime::Project::Current().identifier;
+  return *_applicationIdentifier;
+}
+
+void KovUpdateAppVersionView::SetApplicationIdentifier(
+    std::optional<std::string> applicationIdentifier) {
+  if (applicationIdentifier) _applicationIdentifier = std::move(applicationIdentifier);
+}
+
+void KovUpdateAppVersionView::Destroy() { Runtime::Destroy(GetSceneObject()); }
+
+void KovUpdateAppVersionView::OnCreate() {
+  RegisterEventHandlers();
+  HideInstantly();
+  // The removal belongs to the view, so it never comes after the view is gone.
+  StartTask(DestroyAfter(this, LifeSeconds));
+}
+
+void KovUpdateAppVersionView::RegisterEventHandlers() {
+  KovMessageBus::OnEvent<KovStoreAppVersionEvents::OnLatest>().Subscribe(
+      this, &KovUpdateAppVersionView::HandleOnVersionLatestEvent);
+  KovMessageBus::OnEvent<KovStoreAppVersionEvents::OnUpdate>().Subscribe(
+      this, &KovUpdateAppVersionView::HandleOnVersionUpdateEvent);
+  OnClick(_clicks, CancelButton, this, &KovUpdateAppVersionView::HandleOnCancelButtonClick);
+  OnClick(_clicks, OkButton, this, &KovUpdateAppVersionView::HandleOnOkButtonClick);
+}
+
+void KovUpdateAppVersionView::UnRegisterEventHandlers() { _clicks.Clear(); }
+
+void KovUpdateAppVersionView::HandleOnCancelButtonClick() { Destroy(); }
+
+void KovUpdateAppVersionView::HandleOnOkButtonClick() {
+  Runtime::Web::OpenLink(GetAppPage(GetApplicationIdentifier()));
+  Destroy();
+}
+
+void KovUpdateAppVersionView::HandleOnVersionLatestEvent(KovStoreAppVersionEvents::OnLatest&) {
+  Destroy();
+}
+
+void KovUpdateAppVersionView::HandleOnVersionUpdateEvent(
+    KovStoreAppVersionEvents::OnUpdate& event) {
+  SetApplicationIdentifier(event.GetApplicationIdentifier());
+  Show();
+}
+
+}  // namespace Web::Api::Store
+
+namespace Store {
+
+void KovStoreRateUsPanelView::Describe(Runtime::TypeBuilder<KovStoreRateUsPanelView>& type) {
+  type.Base<KovBaseView>()
+      .Field("AppleAppId", &KovStoreRateUsPanelView::AppleAppId)
+      .Field("CancelButton", &KovStoreRateUsPanelView::CancelButton)
+      .Field("OkButton", &KovStoreRateUsPanelView::OkButton);
+}
+
+void KovStoreRateUsPanelView::OnCreate() {
+  RegisterEventHandlers();
+  HideInstantly();
+}
+
+void KovStoreRateUsPanelView::RegisterEventHandlers() {
+  KovMessageBus::OnEvent<KovStoreEvents::OnOpenRateUs>().Subscribe(
+      this, &KovStoreRateUsPanelView::HandleOnOpenRateUs);
+  OnClick(_clicks, CancelButton, this, &KovStoreRateUsPanelView::HandleOnCancelButtonClick);
+  OnClick(_clicks, OkButton, this, &KovStoreRateUsPanelView::HandleOnOkButtonClick);
+}
+
+void KovStoreRateUsPanelView::UnRegisterEventHandlers() { _clicks.Clear(); }
+
+void KovStoreRateUsPanelView::HandleOnCancelButtonClick() { Hide(); }
+
+void KovStoreRateUsPanelView::HandleOnOkButtonClick() {
+  Hide();
+  Runtime::Web::OpenLink(GetAppPage(Runtime::Project::Current().identifier));
+}
+
+void KovStoreRateUsPanelView::HandleOnOpenRateUs(KovStoreEvents::OnOpenRateUs&) { Show(); }
+
+void KovStoreButtonViewBase::Describe(Runtime::TypeBuilder<KovStoreButtonViewBase>& type) {
+  type.Field("Button", &KovStoreButtonViewBase::Button);
+}
+
+void KovStoreButtonViewBase::RegisterEventHandlers() {
+  if (Button) Button->Clicked.Subscribe(this, &KovStoreButtonViewBase::HandleOnClick);
+}
+
+void KovStoreButtonViewBase::OpenAfterPunch(std::string (*link)()) {
+  // A punch that is under way goes on, so every click opens the link once.
+  (void)DoPunchScale(Button->GetTransform(), [link] { Runtime::Web::OpenLink(link()); });
+}
+
+void KovRateUsButtonView::HandleOnClick() {
+  KovMessageBus::Publish(KovStoreEvents::OnOpenRateUs{});
+}
+
+void KovStoreMoreGamesButtonView::HandleOnClick() {
+  OpenAfterPunch(&Engine::Web::Api::Store::KovStoreLinks::GetMakersPage);
+}
+
+}  // namespace Store
+
+namespace Feedback::Mail {
+
+void KovFeedbackMailButtonView::HandleOnClick() {
+  OpenAfterPunch(&Engine::Web::Api::Store::KovStoreLinks::GetFeedbackMail);
+}
+
+}  // namespace Feedback::Mail
+}  // namespace Kovenza::Engine::Presentation::View

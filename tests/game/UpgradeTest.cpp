@@ -1,0 +1,164 @@
+#include "StoreContent.h"
+#include "foundation/events/KovMessageBus.h"
+#include "game/store/StoreEvents.h"
+#include "game/store/upgrades/CashierHandler.h"
+#include "game/store/upgrades/UpgradeHandle.h"
+#include "runtime/canvas/Label.h"
+#include "runtime/content/Scenes.h"
+#include "runtime/scene/Find.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kovenza::Casaloft::Engine;
+using namespace Runtime;
+using Kovenza::Reactive::Engine::KovMessageBus;
+
+constexpr const char* Labels[] = {
+    "CharacterCapacityText", "CharacterSpeedText", "CharacterPickSpeedText", "BoxSpawnerSpeedText",
+    "WorkerCapacityText",    "CashierTxt",         "WorkerSpeedText",        "GetWorkerTxt",
+    "CustomerCapacityText",  "CustomerSpeedText",  "CustomerIncomeText"};
+
+std::string PanelScene() {
+  std::string fields, children;
+  for (const char* label : Labels) {
+    fields += fmt::format(R"(, "{0}": "{0}")", label);
+    children +=
+        fmt::format(R"({}{{"name": "{}", "components": {{"CanvasRect": {{}}, "Label": {{}}}}}})",
+                    children.empty() ? "" : ", ", label);
+  }
+  return fmt::format(R"({{"objects": [{{"components": {{"Canvas": {{}}}}, "children": [
+      {{"name": "Panel", "components": {{"UpgradeHandle": {{
+        "Cashier": "@Templates/Cashier", "CharacterCost": "@Data/Costs/Character",
+        "WorkerCost": "@Data/Costs/Worker", "CustomerCost": "@Data/Costs/Customer"{}}}}},
+       "children": [{}]}}]}}]}})",
+                     fields, children);
+}
+
+const ContentFiles Cashier{{"Templates/Cashier.template.json",
+                            R"({"name": "HiredCashier", "components": {"ClipPlayer": {},
+         "SimpleAnimPlayer": {"_clipPlayer": "."}, "CashierHandler": {"AnimPlayer": "."}}})"}};
+
+class Upgrades : public testing::Test {
+ protected:
+  void Open() {
+    app.emplace(StoreSetup(PanelScene(), Cashier));
+    hiring = KovMessageBus::OnEvent<WorkerEvent::SpawnWorker>().Subscribe([this] { ++hires; });
+  }
+  UpgradeHandle& Panel() { return app->Get<UpgradeHandle>("Panel"); }
+  std::string Text(std::string_view label) { return app->Get<Label>(label).text; }
+  void Pay(int money) {
+    Purse().TotalMoney.Set(money);
+    app->Step();
+  }
+
+  static CharacterConfig& Player() {
+    return Configuration<CharacterConfig>(ConfigPaths::Character);
+  }
+  static WorkerConfig& Workers() { return Configuration<WorkerConfig>(ConfigPaths::Worker); }
+  static SpawnerConfig& Shelves() { return Configuration<SpawnerConfig>(ConfigPaths::Spawner); }
+
+  std::optional<TestApp> app;
+  int hires = 0;
+  Subscription hiring;
+};
+
+TEST_F(Upgrades, ChargeTheIntegerPartOfAPriceThatTheMoneyCovers) {
+  Open();
+  EXPECT_EQ(Text("BoxSpawnerSpeedText"), "12.9");
+  EXPECT_EQ(Text("CharacterCapacityText"), "10$");
+
+  Pay(12);
+  Panel().onSpawnerCapacity();
+  EXPECT_EQ(Purse().TotalMoney.Get(), 12);
+  EXPECT_EQ(Shelves().SpawnCapacity.Get(), 2);
+
+  Pay(13);
+  Panel().onSpawnerCapacity();
+  EXPECT_EQ(Purse().TotalMoney.Get(), 1);
+  // The shelves follow one configuration and the box spawners the player's; both grow.
+  EXPECT_EQ(Shelves().SpawnCapacity.Get(), 3);
+  EXPECT_EQ(Player().SpawnCapacity.Get(), 3);
+
+  Pay(10);
+  Panel().OnPlayerSpeed();
+  EXPECT_EQ(Purse().TotalMoney.Get(), 0);
+  EXPECT_FLOAT_EQ(Player().Speed.Get(), 4.6f);
+}
+
+TEST_F(Upgrades, WorkerCapacityGrowsTheStackAndEndsAtMax) {
+  Open();
+  Pay(100);
+  Panel().OnWorkerStackCapacity();
+  EXPECT_EQ(Purse().TotalMoney.Get(), 80);
+  EXPECT_EQ(Workers().EntityStackCapacity.Get(), 3);
+  EXPECT_EQ(Workers().EntityStackCapacityIndex.Get(), 1);
+  EXPECT_EQ(Text("WorkerCapacityText"), "MAX");
+
+  // Past the end of its price list nothing more is sold.
+  Panel().OnWorkerStackCapacity();
+  EXPECT_EQ(Purse().TotalMoney.Get(), 80);
+  EXPECT_EQ(Workers().EntityStackCapacity.Get(), 3);
+}
+
+TEST_F(Upgrades, HireTwoWorkersAndOneCashierAndBringThemBackAtTheNextStart) {
+  Open();
+  Pay(1000);
+  for (int press = 0; press < 3; ++press) Panel().OnWorkerSpawn();
+  EXPECT_EQ(hires, 2);
+  EXPECT_EQ(Workers().WorkerIndex.Get(), 2);
+  EXPECT_EQ(Purse().TotalMoney.Get(), 1000 - 40 - 50);
+
+  Panel().OnCashierSpawn();
+  Panel().OnCashierSpawn();
+  app->Step();
+  EXPECT_EQ(Purse().TotalMoney.Get(), 1000 - 40 - 50 - 30);
+  EXPECT_EQ(Text("CashierTxt"), "MAX");
+  EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
+}
+
+TEST_F(Upgrades, HiredStaffComeBackBeforeTheFirstLabels) {
+  Open();
+  Workers().WorkerIndex.Set(2);
+  Configuration<SpawnerConfig>(ConfigPaths::Cashier).OnCashier.Set(true);
+  Scenes::Current().Load("Shop");
+  app->Step(2);
+  EXPECT_EQ(hires, 2);
+  EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
+  EXPECT_EQ(Text("GetWorkerTxt"), "60");
+}
+
+TEST_F(Upgrades, IncomeCompoundsWithoutOverflowing) {
+  Open();
+  Purse().IncomeRate.Set(std::numeric_limits<float>::max());
+  Pay(std::numeric_limits<int>::max());
+  Panel().OnCustomerIncreaseIncome();
+  EXPECT_EQ(Purse().IncomeRate.Get(), std::numeric_limits<float>::max());
+  EXPECT_EQ(Purse().TotalMoney.Get(), std::numeric_limits<int>::max() - 5);
+}
+
+TEST(UpgradeStation, OpensThePanelAfterTwoSecondsOfStandingInIt) {
+  TestApp app(StoreSetup(R"({"objects": [
+    {"name": "Station", "components": {"BoxCollider": {"size": 2, "isTrigger": true},
+      "UpgradeInteraction": {"UpgradeUI": "Panel", "ps": "Sparkle"}},
+     "children": [{"name": "Sparkle", "components": {"ParticleSystem": {"playsOnEnable": false}}}]},
+    {"name": "Panel"},
+    {"name": "MainCharacter", "tag": "Player", "position": [10, 0, 0],
+     "components": {"BoxCollider": {"size": 1}}}]})"));
+  const auto scale = [&] { return app.Get("Panel").GetTransform().GetLocalScale().x; };
+  app.RunFor(0.2);
+  EXPECT_EQ(scale(), 0);
+
+  app.Get("MainCharacter").GetTransform().SetPosition({});
+  app.RunFor(1.8);
+  EXPECT_EQ(scale(), 0);
+  app.RunFor(0.6);
+  EXPECT_FLOAT_EQ(scale(), 1);
+
+  app.Get("MainCharacter").GetTransform().SetPosition({10, 0, 0});
+  app.RunFor(0.2);
+  EXPECT_EQ(scale(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
