@@ -17,6 +17,21 @@ using Runtime::Vec3;
 constexpr int Fine = 224;
 constexpr int Coarse = 14;
 
+template <class T>
+std::vector<T> Values(
+    const std::vector<Kovenza::Engine::Systems::FireSystem::Model::KovSharedValue<T>>& shared) {
+  return {shared.begin(), shared.end()};
+}
+
+/// Whether two grids hold the same cells and values, so that a twin is timed doing the same work.
+bool IsSame(const Grid& a, const Grid& b) {
+  return a.meshToNodeMapping == b.meshToNodeMapping && a.flammable == b.flammable &&
+         a.positions == b.positions && Values(a.hitPoint) == Values(b.hitPoint) &&
+         Values(a.lifeTime) == Values(b.lifeTime) && Values(a.smoke) == Values(b.smoke) &&
+         Values(a.borderEmit) == Values(b.borderEmit) &&
+         Values(a.meshBurnAmount) == Values(b.meshBurnAmount);
+}
+
 std::vector<MeshData> MakeSphere(float radius, int segments) {
   const Runtime::Geometry sphere = Runtime::Primitives::Sphere(Vec3(2 * radius), segments);
   return {{sphere.vertices, sphere.triangles}};
@@ -26,27 +41,41 @@ template <auto Generate, int Segments>
 void BuildGrid(benchmark::State& state) {
   const std::vector<MeshData> meshes = MakeSphere(10, Segments);
   const Vec3 counts = KovMeshGridExtractor::ChooseCellCounts(meshes);
+  Grid grid;
   for ([[maybe_unused]] auto iteration : state) {
-    Grid grid = Generate(meshes, counts, KovMeshGridExtractor::Resolution);
+    grid = Generate(meshes, counts, KovMeshGridExtractor::Resolution);
     benchmark::DoNotOptimize(grid);
+  }
+  if constexpr (Generate != KovMeshGridExtractor::GenerateGrid) {
+    if (!IsSame(grid, KovMeshGridExtractor::GenerateGrid(meshes, counts,
+                                                         KovMeshGridExtractor::Resolution))) {
+      state.SkipWithError("The cells differ from the fast build's");
+    }
   }
   state.counters["triangles"] = static_cast<double>(meshes[0].triangles.size()) / 3;
 }
 
-/// The eleventh pass after the side of a sphere of 100 cells each way was ignited.
+constexpr float SpreadRadius = 24.9f;
+constexpr float HitDelta = 0.4f;
+
+/// A sphere of 100 cells each way, ten passes after its side was ignited.
+template <class Pass>
+Grid Ignite(const std::vector<MeshData>& meshes) {
+  constexpr int EarlierPasses = 10;
+  Grid grid = KovMeshGridExtractor::GenerateGrid(
+      meshes, KovMeshGridExtractor::ChooseCellCounts(meshes), KovMeshGridExtractor::Resolution);
+  grid.EndInitialization();
+  grid.FireLocalPosition({SpreadRadius, 0, 0}, 1);
+  Pass earlier(grid, Runtime::Random(1));
+  for (int i = 0; i < EarlierPasses; ++i) earlier.SpreadFire(HitDelta);
+  return grid;
+}
+
+/// The eleventh pass.
 template <class Pass>
 void Spread(benchmark::State& state) {
-  constexpr float Radius = 24.9f;
-  constexpr float HitDelta = 0.4f;
-  constexpr int EarlierPasses = 10;
-  const std::vector<MeshData> meshes = MakeSphere(Radius, Fine);
-  Grid burning = KovMeshGridExtractor::GenerateGrid(
-      meshes, KovMeshGridExtractor::ChooseCellCounts(meshes), KovMeshGridExtractor::Resolution);
-  burning.EndInitialization();
-  burning.FireLocalPosition({Radius, 0, 0}, 1);
-  Pass earlier(burning, Runtime::Random(1));
-  for (int i = 0; i < EarlierPasses; ++i) earlier.SpreadFire(HitDelta);
-
+  const std::vector<MeshData> meshes = MakeSphere(SpreadRadius, Fine);
+  const Grid burning = Ignite<Pass>(meshes);
   Grid grid = burning;
   Pass pass(grid, Runtime::Random(2));
   for ([[maybe_unused]] auto iteration : state) {
@@ -56,6 +85,13 @@ void Spread(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["cells"] = grid.GetCellCount();
+
+  if constexpr (!std::is_same_v<Pass, KovFireSpreadPass>) {
+    Grid fast = Ignite<KovFireSpreadPass>(meshes);
+    KovFireSpreadPass(fast, Runtime::Random(2)).SpreadFire(HitDelta);
+    Pass(grid, Runtime::Random(2)).SpreadFire(HitDelta);
+    if (!IsSame(grid, fast)) state.SkipWithError("The values differ from the fast pass's");
+  }
 }
 
 constexpr auto Fast = KovMeshGridExtractor::GenerateGrid;

@@ -273,6 +273,13 @@ TEST(FireTools, TheTestersIgniteCoolAndReportDamage) {
   const KovGridInfo& grid = *barn.Prepare();
   barn.Get("Barn").AddComponent<FireSystem::Test::KovFireCreatorTester>()->isEnabled = true;
   barn.Add<FireSystem::Test::KovFireDamageTester>()->GetTransform().SetPosition(FrontWall);
+  // Without a camera a click finds nothing.
+  for (const bool isDown : {true, false}) {
+    InputSystem::Current().Push(KeyEvent{Key::LeftControl, isDown});
+    InputSystem::Current().Push(MouseButtonEvent{MouseButton::Left, isDown, {}});
+    barn.Step();
+  }
+  EXPECT_THAT(barn.TakeErrors(), ElementsAre());
   const auto camera = barn.Add<Camera>();
   camera->GetTransform().SetPosition(FrontWall - Vec3(0, 0, 10));
   const auto click = [&](std::vector<MouseButton> buttons) {

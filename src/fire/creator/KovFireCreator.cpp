@@ -126,6 +126,7 @@ void KovFireCreator::OnDisable() {
 
 void KovFireCreator::OnDestroy() {
   _display.End();
+  OnGridCreated.Clear();
   _spreader.reset();
 }
 

@@ -14,28 +14,27 @@ namespace {
 constexpr int MaxBurnPercent = 300;
 constexpr int NeighbourhoodSize = 27;
 
-std::vector<std::uint8_t> FindOpenAir(const KovGridInfo& grid) {
-  std::vector<std::uint8_t> isOpenAir(grid.GetCellCount());
+}  // namespace
+
+KovFireSpreadPass::KovFireSpreadPass(KovGridInfo& grid, Runtime::Random random)
+    : _grid(grid), _random(random), _processed(grid.GetCellCount()), _places(Locate(grid)) {}
+
+auto KovFireSpreadPass::Locate(const KovGridInfo& grid) -> std::vector<Place> {
+  std::vector<Place> places(grid.GetCellCount(), Place::Edge);
   for (int z = 1; z < grid.zLength - 1; ++z) {
     for (int y = 1; y < grid.yLength - 1; ++y) {
-      for (int x = 1; x < grid.xLength - 1; ++x) isOpenAir[grid.IndexOf(x, y, z)] = true;
+      for (int x = 1; x < grid.xLength - 1; ++x) places[grid.IndexOf(x, y, z)] = Place::OpenAir;
     }
   }
   for (int index = 0; index < grid.GetCellCount(); ++index) {
     if (!grid.flammable[index]) continue;
-    grid.ForEachCellAround(grid.GetDimensionIndexes(index), 1,
-                           [&](AxisIndexes cell) { isOpenAir[grid.IndexOf(cell)] = false; });
+    grid.ForEachCellAround(grid.GetDimensionIndexes(index), 1, [&](AxisIndexes cell) {
+      Place& place = places[grid.IndexOf(cell)];
+      place = std::min(place, Place::Inside);
+    });
   }
-  return isOpenAir;
+  return places;
 }
-
-}  // namespace
-
-KovFireSpreadPass::KovFireSpreadPass(KovGridInfo& grid, Runtime::Random random)
-    : _grid(grid),
-      _random(random),
-      _processed(grid.GetCellCount()),
-      _isOpenAir(FindOpenAir(grid)) {}
 
 bool KovFireSpreadPass::SpreadFire(float hitDelta) {
   bool wasAnyHot = false;
@@ -49,10 +48,17 @@ bool KovFireSpreadPass::SpreadFire(float hitDelta) {
       wasAnyHot = true;
       BurnAround(_grid.GetDimensionIndexes(index), hitDelta);
     }
-    if (smoke > 0 && _isOpenAir[index]) {
-      ShareSmokeInOpenAir(index, smoke);
-    } else if (smoke > 0) {
-      ShareSmoke(_grid.GetDimensionIndexes(index), smoke);
+    if (smoke <= 0) continue;
+    switch (_places[index]) {
+      case Place::OpenAir:
+        ShareSmokeInOpenAir(index, smoke);
+        break;
+      case Place::Inside:
+        ShareSmokeInside(index, smoke);
+        break;
+      case Place::Edge:
+        ShareSmoke(_grid.GetDimensionIndexes(index), smoke);
+        break;
     }
   }
   VentBorders();
@@ -84,13 +90,36 @@ void KovFireSpreadPass::EmitSmoke(int index) {
 }
 
 void KovFireSpreadPass::ShareSmoke(AxisIndexes cell, float smoke) {
-  const int source = _grid.IndexOf(cell);
+  ShareSmokeAmong(_grid.IndexOf(cell), smoke, [&](auto visit) {
+    _grid.ForEachCellAround(cell, 1,
+                            [&](AxisIndexes neighbour) { visit(_grid.IndexOf(neighbour)); });
+  });
+}
+
+void KovFireSpreadPass::ShareSmokeInside(int index, float smoke) {
+  ShareSmokeAmong(index, smoke, [&](auto visit) { ForEachNeighbourInside(index, visit); });
+}
+
+// A trace of smoke reaches much of the grid within a few passes, so this is where the time goes. It
+// adds in the same order as `ShareSmokeAmong`, and so rounds the same.
+void KovFireSpreadPass::ShareSmokeInOpenAir(int index, float smoke) {
+  const std::span smokes(_grid.smoke);
+  float total = smoke;
+  ForEachNeighbourInside(index, [&](int neighbour) {
+    if (neighbour != index) total += smokes[neighbour];
+  });
+  const float mean = total / NeighbourhoodSize;
+  ForEachNeighbourInside(index, [&](int neighbour) { smokes[neighbour] = mean; });
+}
+
+template <class ForEachNeighbour>
+void KovFireSpreadPass::ShareSmokeAmong(int source, float smoke,
+                                        ForEachNeighbour forEachNeighbour) {
   std::array<int, NeighbourhoodSize> group;
   int groupSize = 0;
   group[groupSize++] = source;
   float total = smoke;
-  _grid.ForEachCellAround(cell, 1, [&](AxisIndexes neighbour) {
-    const int index = _grid.IndexOf(neighbour);
+  forEachNeighbour([&](int index) {
     if (_grid.flammable[index] || index == source) return;
     group[groupSize++] = index;
     total += _grid.smoke[index];
@@ -101,24 +130,14 @@ void KovFireSpreadPass::ShareSmoke(AxisIndexes cell, float smoke) {
   for (const int index : std::span(group).first(groupSize)) _grid.smoke[index] = mean;
 }
 
-// A trace of smoke reaches much of the grid within a few passes, so this is where the time goes. It
-// adds in the same order as `ShareSmoke`, and so rounds the same.
-void KovFireSpreadPass::ShareSmokeInOpenAir(int index, float smoke) {
-  Model::KovSharedValue<float>* const center = &_grid.smoke[index];
-  const std::ptrdiff_t row = _grid.IndexOf(0, 1, 0), plane = _grid.IndexOf(0, 0, 1);
-  const auto forEachNeighbour = [&](auto visit) {
+template <class Visit>
+void KovFireSpreadPass::ForEachNeighbourInside(int index, Visit visit) const {
+  const int row = _grid.IndexOf(0, 1, 0), plane = _grid.IndexOf(0, 0, 1);
 #pragma unroll
-    for (int i = 0; i < NeighbourhoodSize; ++i) {
-      const int x = i / 9 - 1, y = i / 3 % 3 - 1, z = i % 3 - 1;
-      if (x != 0 || y != 0 || z != 0) visit(center[x + y * row + z * plane]);
-    }
-  };
-
-  float total = smoke;
-  forEachNeighbour([&](const auto& neighbour) { total += neighbour; });
-  const float mean = total / NeighbourhoodSize;
-  forEachNeighbour([&](auto& neighbour) { neighbour = mean; });
-  *center = mean;
+  for (int i = 0; i < NeighbourhoodSize; ++i) {
+    const int x = i / 9 - 1, y = i / 3 % 3 - 1, z = i % 3 - 1;
+    visit(index + x + y * row + z * plane);
+  }
 }
 
 void KovFireSpreadPass::VentBorders() {

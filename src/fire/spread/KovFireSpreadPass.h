@@ -26,16 +26,33 @@ class KovFireSpreadPass {
   void BurnAround(Model::AxisIndexes cell, float hitDelta);
   void ApplySpread(int index, float amount);
   void EmitSmoke(int index);
+  /// Where a cell lies, which decides how its smoke can be shared quickly.
+  enum class Place : std::uint8_t {
+    Edge,     ///< On a face of the grid, so that it lacks some of its 26 neighbours.
+    Inside,   ///< It has all 26 neighbours.
+    OpenAir,  ///< Inside, and neither it nor any of its neighbours is flammable.
+  };
+
+  static std::vector<Place> Locate(const Model::KovGridInfo& grid);
+
   void ShareSmoke(Model::AxisIndexes cell, float smoke);
+  void ShareSmokeInside(int index, float smoke);
   void ShareSmokeInOpenAir(int index, float smoke);
+  /// Evens out the smoke of `source`, which is `smoke`, with that of the neighbours that
+  /// `forEachNeighbour(visit)` visits in order, the source among them, leaving out flammable ones.
+  template <class ForEachNeighbour>
+  void ShareSmokeAmong(int source, float smoke, ForEachNeighbour forEachNeighbour);
+  /// Calls `visit(neighbour)` for the 27 cells around a cell that has all its neighbours, itself
+  /// included, x outermost.
+  template <class Visit>
+  void ForEachNeighbourInside(int index, Visit visit) const;
   void VentBorders();
   void UpdateBurnAmounts();
 
   Model::KovGridInfo& _grid;
   Runtime::Random _random;
   std::vector<std::uint8_t> _processed;  ///< Per cell: already burnt in this pass.
-  /// Per cell: it has all 26 neighbours, and neither it nor any of them is flammable.
-  std::vector<std::uint8_t> _isOpenAir;
+  std::vector<Place> _places;            ///< Per cell.
 };
 
 }  // namespace Kovenza::Engine::Systems::FireSystem

@@ -19,10 +19,10 @@ constexpr int IgnitionRangeCells = 1;
 constexpr float CoolingAmount = 50;
 
 std::optional<Runtime::RaycastHit> FindClick(MouseButton button) {
-  if (!Input::WasPressed(button)) return std::nullopt;
-  const Runtime::Ray ray =
-      Runtime::Camera::GetMain()->ScreenPointToRay(Input::GetPointerPosition());
-  return Runtime::Physics::Raycast(ray, MaxClickDistance);
+  const Ref<Runtime::Camera> camera = Runtime::Camera::GetMain();
+  if (!camera || !Input::WasPressed(button)) return std::nullopt;
+  return Runtime::Physics::Raycast(camera->ScreenPointToRay(Input::GetPointerPosition()),
+                                   MaxClickDistance);
 }
 
 }  // namespace
