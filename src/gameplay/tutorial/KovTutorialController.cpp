@@ -120,6 +120,8 @@ void KovTutorialController::RunStep(const KovTutorialItemDefinition& definition)
 }
 
 void KovTutorialController::ShowEnd() {
+  // No step runs any more: taps on the closing text neither quit nor complete the last step again.
+  _currentItemDefinition.reset();
   _btnOk->GetSceneObject().SetActive(true);
   _indicator->GetSceneObject().SetActive(false);
   SetInfoText(_lastInfoText);

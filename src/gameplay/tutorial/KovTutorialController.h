@@ -71,6 +71,7 @@ class KovTutorialController : public Runtime::Component {
   std::string _lastInfoText;
   Runtime::Ref<Runtime::Transform> _initialInfoPanelParent;
   Runtime::Ref<KovTutorialItem> _currentItem;
+  /// Of the step that runs: none before the first and after the last.
   std::optional<KovTutorialItemDefinition> _currentItemDefinition;
 };
 
