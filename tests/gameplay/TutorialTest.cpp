@@ -101,6 +101,9 @@ TEST_F(Tutorial, QuitsOnATapElsewhereAndStartsOverWhenOpenedAgain) {
   Tap(app, "Shop");
   Tap(app, "Shop");
   EXPECT_FALSE(IsShown("Overlay"));
+  // The step that was under way is done later, with the overlay closed.
+  app.Get<KovTutorialItem>("Bag").Complete();
+  EXPECT_FALSE(IsShown("Hand"));
 
   app.Get("Overlay").SetActive(true);
   app.Step();
