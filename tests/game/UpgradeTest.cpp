@@ -128,6 +128,24 @@ TEST_F(Upgrades, HireTwoWorkersAndOneCashierAndBringThemBackAtTheNextStart) {
   EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
 }
 
+TEST_F(Upgrades, LargerBasketsComeBeforeTheirCharge) {
+  Open();
+  Pay(7);
+  CustomerConfig& customers = Configuration<CustomerConfig>(ConfigPaths::Customer);
+  std::vector<int> moneySeen;
+  const Subscription watching = customers.EntityStackCapacity.Subscribe(
+      [&](int) { moneySeen.push_back(Purse().TotalMoney.Get()); });
+  Panel().OnCustomerStackCapacity();
+  EXPECT_EQ(moneySeen, (std::vector<int>{7, 7}));
+  EXPECT_EQ(customers.EntityStackCapacity.Get(), 2);
+  EXPECT_EQ(Purse().TotalMoney.Get(), 2);
+
+  // Without the money, nothing grows.
+  Panel().OnCustomerStackCapacity();
+  EXPECT_EQ(customers.EntityStackCapacity.Get(), 2);
+  EXPECT_EQ(Purse().TotalMoney.Get(), 2);
+}
+
 TEST_F(Upgrades, ASoldOutCardTakesNoTouchesAndLooksIt) {
   Open();
   const auto card = [&](std::string_view label) -> UpgradeCard& {
