@@ -2,6 +2,7 @@
 
 #include "app/AppModule.h"
 #include "fire/FireModule.h"
+#include "game/RunnerGame.h"
 #include "runtime/RuntimeModule.h"
 #include "runtime/content/Resources.h"
 #include "runtime/reflection/Json.h"
@@ -17,6 +18,7 @@ void RegisterEverything(TypeRegistry& registry) {
   Kovenza::Casaloft::RegisterApp(registry);
   Kovenza::RegisterServices(registry);
   Kovenza::RegisterFire(registry);
+  RunnerExample::Register(registry);
 }
 
 std::vector<const TypeInfo*> ListTypes() {

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "runtime/canvas/Canvas.h"
+#include "runtime/canvas/CanvasRect.h"
+#include "runtime/canvas/Image.h"
 #include "runtime/content/Resources.h"
 #include "runtime/core/Screen.h"
 #include "runtime/graphics/Camera.h"
@@ -197,6 +200,32 @@ TEST_F(Drawing, GizmosLieOverTheSceneForOneFrame) {
   Capture();
   EXPECT_THAT(At({1, 1, 0}), Shows(Colors::Blue));
   EXPECT_THAT(At({0, 0, 3}), Shows(Colors::Black));
+}
+
+TEST_F(Drawing, ATranslucentCoverShadesTheWholeScreenEvenly) {
+  camera->backgroundColor = {0.9f, 0.8f, 0.5f};
+  const Ref<CanvasRect> rect = app.Add<CanvasRect>("Cover");
+  rect->GetTransform().SetParent(app.Add<Canvas>()->GetTransform(), Space::Local);
+  // Far taller than the screen, as a menu's shade is while it unfolds.
+  rect->SetSize({600, 20000});
+  const Ref<Image> cover = rect->GetSceneObject().AddComponent<Image>();
+  cover->color = {29 / 255.f, 36 / 255.f, 64 / 255.f, 160 / 255.f};
+  const Ref<Sprite> white =
+      Sprite::Create(Texture::Create(Picture(2, 2, Pixel::Of(Colors::White))), {}, {0.5f, 0.5f});
+
+  for (const Ref<Sprite>& sprite : {Ref<Sprite>(), white}) {
+    cover->sprite = sprite;
+    app.Step();
+    Capture();
+    const Pixel first = picture.pixels.front();
+    EXPECT_THAT(first, Shows(Color{0.41f, 0.39f, 0.35f})) << "textured: " << bool(sprite);
+    // Tiles that the driver fills by a faster path may round one level apart.
+    const auto differs = [&](const Pixel& pixel) {
+      return std::max({std::abs(pixel.r - first.r), std::abs(pixel.g - first.g),
+                       std::abs(pixel.b - first.b)}) > 1;
+    };
+    EXPECT_EQ(std::ranges::count_if(picture.pixels, differs), 0) << "textured: " << bool(sprite);
+  }
 }
 
 TEST_F(Drawing, ACrowdTakesTwoCallsAndWhatNobodySeesIsLeftOut) {

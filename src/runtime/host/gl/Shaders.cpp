@@ -153,7 +153,9 @@ out float vTextEdge;
 
 void main() {
   gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
-  vColor = aColor;
+  // Premultiplied here rather than for each pixel. A software renderer that fills whole tiles by a
+  // shortcut multiplies the colour there by itself instead of by its alpha, which shows as blocks.
+  vColor = vec4(aColor.rgb * aColor.a, aColor.a);
   vUv = aUv;
   vTextEdge = aTextEdge;
 }
@@ -169,7 +171,7 @@ out vec4 oColor;
 uniform sampler2D uTexture;
 
 void main() {
-  oColor = vec4(vColor.rgb * vColor.a, vColor.a);
+  oColor = vColor;
 #ifdef TEXTURED
   oColor *= texture(uTexture, vUv);
 #endif

@@ -1,0 +1,142 @@
+#include "game/kit/stations/PickableCollectorStockpiler.h"
+#include "game/kit/stations/Unlocker.h"
+#include "game/kit/workers/EmployeeMover.h"
+#include "game/store/customers/CustomerManager.h"
+#include "game/store/progress/ConfigPaths.h"
+#include "game/store/progress/ProgressConfigs.h"
+#include "game/store/progress/UpgradeConfigs.h"
+#include "game/store/upgrades/CashierHandler.h"
+#include "runtime/content/Resources.h"
+#include "support/shop/ShopBot.h"
+
+namespace Testing {
+namespace {
+
+using namespace Runtime;
+using namespace Kovenza::Casaloft::Engine;
+
+constexpr double Minute = 60;
+
+TEST(Shop, ABotWithOnlyTouchesOpensEverythingAndARestartKeepsIt) {
+  TestApp app(ShopSetup());
+  ShopBot bot(app);
+  const ShopProgress start = ReadProgress();
+  EXPECT_EQ(start.money, 0);
+  EXPECT_EQ(start.workers, 0);
+
+  ASSERT_TRUE(bot.PlayToTheEnd(45 * Minute)) << testing::PrintToString(ReadProgress());
+  RecordProperty("first money", std::to_string(bot.firstMoneyAt));
+  RecordProperty("first unlock", std::to_string(bot.firstUnlockAt));
+  RecordProperty("all open", std::to_string(bot.GetTime()));
+  EXPECT_LT(bot.firstMoneyAt, Minute);
+  EXPECT_LT(bot.firstUnlockAt, 5 * Minute);
+  EXPECT_LT(bot.GetTime(), 35 * Minute);
+
+  const ShopProgress end = ReadProgress();
+  EXPECT_GT(end.tutorialStep, start.tutorialStep);
+  app.Restart();
+  WaitForLevel(app);
+  EXPECT_EQ(ReadProgress(), end);
+  EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 2u);
+  EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
+  for (const std::string_view area : {"Lighting", "Bedroom", "Garden"}) {
+    EXPECT_TRUE(app.Get(area).IsActive()) << area;
+  }
+}
+
+TEST(Shop, EveryPurchaseOnThePanelCostsItsPriceAndChangesTheShop) {
+  TestApp app(ShopSetup());
+  ShopBot bot(app);
+  Resources::Load<PresentationConfig>(ConfigPaths::Presentation)->TotalMoney.Set(10'000);
+  for (const std::string button :
+       {"PlayerCapacity", "PlayerSpeed", "SpawnerCapacity", "HireWorker", "HireCashier",
+        "WorkerCapacity", "WorkerSpeed", "CustomerCapacity", "CustomerSpeed", "Income"}) {
+    SCOPED_TRACE(button);
+    const ShopProgress before = ReadProgress();
+    ShopBot::Wishes wishes = {button};
+    ASSERT_TRUE(bot.TryBuy(wishes));
+    EXPECT_TRUE(wishes.empty());
+    ShopProgress after = ReadProgress();
+    EXPECT_LT(after.money, before.money);
+    after.money = before.money;
+    EXPECT_NE(after, before);
+  }
+  EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 1u);
+}
+
+struct Footfall {
+  std::size_t arrived = 0;
+  std::size_t gone = 0;
+};
+
+Footfall CountCustomers() {
+  Footfall footfall;
+  for (const auto& manager : FindAll<CustomerManager>()) {
+    for (const auto& customer : manager->GetActiveCustomers()) {
+      ++footfall.arrived;
+      if (!customer) ++footfall.gone;
+    }
+  }
+  return footfall;
+}
+
+std::size_t CountObjects() { return FindAll<Transform>(Inactive::Include).size(); }
+
+class StaffedShop : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(StaffedShop, ServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
+  const std::uint64_t seed = GetParam();
+  TestApp app(ShopSetup(seed));
+  // The first seed keeps to the first room, where the shelves are often full; the others open all.
+  StaffTheShop(app, seed > 1);
+  ShopBot bot(app);
+  const auto workers = FindAll<Stackyard::Employees::EmployeeMover>();
+  ASSERT_EQ(workers.size(), 2u);
+
+  std::vector<Vec3> lastSeen(workers.size());
+  std::size_t objectsAtTenMinutes = 0;
+  for (int window = 0; bot.GetTime() < 60 * Minute; ++window) {
+    // Two minutes of collecting. A worker who has not moved in that time, while a shelf had room
+    // all along, is stuck.
+    bool hadRoom = true;
+    for (const double end = bot.GetTime() + 2 * Minute; bot.GetTime() < end;) {
+      bot.CollectMoney();
+      bot.Wait([] { return false; }, 20);
+      hadRoom = hadRoom && !Stackyard::Employees::FindCandidateShelves().empty();
+    }
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+      const Vec3 position = workers[i]->GetTransform().GetPosition();
+      if (window > 0 && hadRoom) {
+        EXPECT_GT(glm::distance(position, lastSeen[i]), 0.5f)
+            << "worker " << i << " at minute " << bot.GetTime() / Minute;
+      }
+      lastSeen[i] = position;
+    }
+    if (window == 4) objectsAtTenMinutes = CountObjects();
+  }
+  EXPECT_LE(CountObjects(), objectsAtTenMinutes + 20);
+
+  const Footfall footfall = CountCustomers();
+  EXPECT_GE(footfall.arrived, 120u);
+  // Those in the shop now are still being served.
+  EXPECT_GE(footfall.gone + 3, footfall.arrived * 95 / 100)
+      << footfall.gone << " of " << footfall.arrived;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffedShop, testing::Values(1, 2, 3));
+
+TEST(Shop, TheCounterWorksForTenMinutesWithNobodyCollecting) {
+  TestApp app(ShopSetup());
+  StaffTheShop(app);
+  app.RunFor(9 * Minute);
+  const std::size_t arrived = CountCustomers().arrived;
+  app.RunFor(Minute);
+  EXPECT_GE(CountCustomers().gone, arrived - 2);
+  // The takings wait on the tray.
+  const auto counter =
+      app.Get("Cashier").GetComponent<Stackyard::Pickables::PickableCollectorStockpiler>();
+  EXPECT_GT(counter->GetReadyCount(), 20);
+}
+
+}  // namespace
+}  // namespace Testing
