@@ -169,6 +169,25 @@ TEST_F(Quests, KeepTheKeysOfTheirSavedForm) {
   EXPECT_THAT(json, testing::Not(HasSubstr("Goals")));
 }
 
+TEST(QuestManager, StartsTheOtherQuestsWhenOneHasAMissingCondition) {
+  Testing::TestApp app{
+      {.registerTypes =
+           [](TypeRegistry& registry) {
+             Kovenza::RegisterGameplay(registry);
+             registry.AddModule("Test")->Add<Gate, Collect>();
+           },
+       .files = {{"Farm.scene.json", R"({"objects": [{"components": {"KovQuestManager": {}}}]})"},
+                 {"Data/Configuration/Broken.asset.json",
+                  R"({"type": "KovQuest", "id": 1, "Conditions": [null], "Goals": []})"},
+                 {"Data/Configuration/Sowing.asset.json", R"({"type": "KovQuest", "id": 2,
+            "Conditions": [{"type": "Gate", "isOpen": true}],
+            "Goals": ["@Data/Configuration/Seeds"]})"},
+                 {"Data/Configuration/Seeds.asset.json",
+                  R"({"type": "Collect", "id": 3, "RequiredAmount": 2})"}}}};
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Broken")));
+  EXPECT_TRUE(Resources::Load<KovQuest>("Data/Configuration/Sowing")->IsActive().Get());
+}
+
 TEST_F(Quests, WithoutConditionsAreListedOnRequestButNeverStart) {
   KovQuest& idle = Get<KovQuest>("Idle");
   const auto manager = KovQuestManager::GetInstance();
