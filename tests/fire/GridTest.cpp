@@ -86,6 +86,8 @@ TEST(FireGrid, BordersAreTheSidesAndTheTopAndEdgesTheTwelveOfTheBox) {
              grid.CheckEdgeZAxis(index, z, y);
   }
   EXPECT_EQ(edges, 8 + 4 * (1 + 2 + 3));
+  EXPECT_EQ(grid.GetNeighbourIndex(grid.IndexOf(1, 2, 3), -1, 1, -1), grid.IndexOf(0, 3, 2));
+  EXPECT_LT(grid.GetNeighbourIndex(0, INT_MAX, INT_MAX, INT_MAX), 0);
 }
 
 TEST(FireGrid, IgnitionIsClippedToTheGrid) {

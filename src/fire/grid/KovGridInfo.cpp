@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -189,8 +190,11 @@ void KovGridInfo::Validate() const {
 }
 
 AxisIndexes KovGridInfo::GetDimensionIndexes(int index) const {
-  const int plane = xLength * yLength;
-  if (plane == 0) throw Runtime::Error("The fire grid has no cells");
+  const std::int64_t wide = std::int64_t{xLength} * yLength;
+  if (xLength < 1 || wide < 1 || wide > std::numeric_limits<int>::max()) {
+    throw Runtime::Error("The fire grid has no cells of {} x {}", xLength, yLength);
+  }
+  const int plane = static_cast<int>(wide);
   return {index % xLength, index % plane / xLength, index / plane};
 }
 
