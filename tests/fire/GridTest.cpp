@@ -246,6 +246,12 @@ TEST(FireSpreader, RequestsMergeIntoOnePassAndStopEndsTheWorker) {
   EXPECT_FALSE(spreader.IsRunning());
 }
 
+TEST(FireSpreader, RefusesAGridWhoseIndexesLeaveIt) {
+  auto grid = std::make_shared<KovGridInfo>(MakeGrid({2, 1, 1}, {0}));
+  grid->meshToNodeMapping[0].push_back(2);
+  EXPECT_THROW(KovFireSpreader{grid}, Runtime::Error);
+}
+
 TEST(FireSpreader, LosesNoCoolingAndNeverReadsExtinguishedInMidPass) {
   // The fire is in the last cells, so most of a pass sees nothing hot.
   constexpr int Last = 99;

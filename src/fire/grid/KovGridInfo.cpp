@@ -158,7 +158,10 @@ void KovGridInfo::EndInitialization() {
   }
   flammableIndexesHashSet = {flammableIndexes.begin(), flammableIndexes.end()};
   borderEmit.assign(GetCellCount(), false);
-  meshBurnAmount.assign(meshToNodeMapping.empty() ? 0 : meshToNodeMapping.rbegin()->first + 1, 0);
+  meshBurnAmount.assign(meshToNodeMapping.empty()
+                            ? 0
+                            : static_cast<std::size_t>(meshToNodeMapping.rbegin()->first) + 1,
+                        0);
 }
 
 void KovGridInfo::Validate() const {
