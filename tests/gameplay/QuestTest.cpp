@@ -145,6 +145,15 @@ TEST_F(Quests, ResumeAfterARestartWithTheirProgressRewardAndIcon) {
   EXPECT_THAT(TakeEvents(), ElementsAre("goal started", "started", "completed", "goal completed"));
 }
 
+TEST_F(Quests, SaveARewardThatIsHandedAnotherAtOnce) {
+  const auto reward = std::make_shared<Model::KovQuestReward>();
+  reward->Currency.Set(80);
+  Harvest().Reward().Set(reward);
+
+  app.Restart();
+  EXPECT_EQ(Harvest().Reward().Get()->Currency.Get(), 80);
+}
+
 TEST_F(Quests, KeepTheKeysOfTheirSavedForm) {
   const std::string json =
       Json::Write(Harvest(), Kovenza::Json::Engine::Serialization::KovEngineTypeContractResolver());
