@@ -2,8 +2,7 @@
 
 #include "foundation/effects/KovPunchScale.h"
 #include "foundation/events/KovMessageBus.h"
-#include "runtime/async/Task.h"
-#include "runtime/async/Wait.h"
+#include "runtime/async/Timers.h"
 #include "runtime/canvas/controls/Button.h"
 #include "runtime/content/Project.h"
 #include "runtime/scene/SceneObject.h"
@@ -23,12 +22,6 @@ template <class Owner>
 void OnClick(Runtime::SubscriptionBag& bag, const Runtime::Ref<Runtime::Button>& button,
              Owner* owner, void (Owner::*handler)()) {
   if (button) bag.Add(button->Clicked.Subscribe(owner, handler));
-}
-
-Runtime::Task<> DestroyAfter(Runtime::Ref<Web::Api::Store::KovUpdateAppVersionView> view,
-                             double seconds) {
-  co_await Runtime::Seconds(seconds);
-  view->Destroy();
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ void KovUpdateAppVersionView::OnCreate() {
   RegisterEventHandlers();
   HideInstantly();
   // The removal belongs to the view, so it never comes after the view is gone.
-  StartTask(DestroyAfter(this, LifeSeconds));
+  Runtime::After(this, LifeSeconds, &KovUpdateAppVersionView::Destroy);
 }
 
 void KovUpdateAppVersionView::RegisterEventHandlers() {
