@@ -68,9 +68,6 @@ class SphereCollider : public PrimitiveCollider {
  public:
   static void Describe(TypeBuilder<SphereCollider>& type);
 
-  float GetRadius() const { return _radius; }
-  void SetRadius(float radius) { Reshape(_radius, radius); }
-
   ColliderShape GetShape() const override;
 
  private:
@@ -81,11 +78,6 @@ class SphereCollider : public PrimitiveCollider {
 class CapsuleCollider : public PrimitiveCollider {
  public:
   static void Describe(TypeBuilder<CapsuleCollider>& type);
-
-  float GetRadius() const { return _radius; }
-  void SetRadius(float radius) { Reshape(_radius, radius); }
-  float GetHeight() const { return _height; }
-  void SetHeight(float height) { Reshape(_height, height); }
 
   ColliderShape GetShape() const override;
 
