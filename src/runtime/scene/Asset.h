@@ -20,7 +20,6 @@ class Asset : public Object {
 
   /// For a loaded asset, the name of its file.
   const std::string& GetAssetName() const { return _name; }
-  void SetAssetName(std::string name) { _name = std::move(name); }
 
   /// The id written in its file, else a negative one derived from its path; 0 without a file.
   int GetAssetId() const { return _id; }

@@ -19,7 +19,6 @@ class SceneObject : public Object, public ComponentLookup<SceneObject> {
   const std::string& GetName() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
 
-  const std::string& GetTag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   bool HasTag(std::string_view tag) const { return _tag == tag; }
 

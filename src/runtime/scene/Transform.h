@@ -48,7 +48,6 @@ class Transform : public Component {
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
   Vec3 GetRight() const { return GetRotation() * Axis::Right; }
-  Vec3 GetUp() const { return GetRotation() * Axis::Up; }
   Vec3 GetForward() const { return GetRotation() * Axis::Forward; }
 
   Vec3 TransformPoint(Vec3 local) const { return Vec3(GetMatrix() * Vec4(local, 1)); }
