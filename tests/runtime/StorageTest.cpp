@@ -75,7 +75,8 @@ TEST(KeyValueStore, IsOnDiskAfterTheFrameAndSurvivesARestart) {
 }
 
 TEST(KeyValueStore, SetsADamagedFileAsideAndStartsEmpty) {
-  for (const std::string damage : {"", "[1]", R"({"a": {"int": 1}, "b": {"int": 1e3}})"}) {
+  for (const std::string damage : {"", "[1]", R"({"a": {"int": 1}, "b": {"int": 1e3}})",
+                                   R"({"a": {"int": 1}, "b": {"float": "1.5x"}})"}) {
     TestApp app;
     app.Quit();
     Files::Replace(app.GetDataFolder() / "preferences.json", damage);

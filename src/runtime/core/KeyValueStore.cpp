@@ -24,8 +24,13 @@ struct ToEntry {
 
 std::variant<int, float, std::string> FromEntry(const Node& entry) {
   if (entry.contains("string")) return entry["string"].get<std::string>();
-  if (entry.contains("float"))
-    return std::strtof(entry["float"].get<std::string>().c_str(), nullptr);
+  if (entry.contains("float")) {
+    const std::string text = entry["float"].get<std::string>();
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0') throw Error("'{}' is not a number", text);
+    return value;
+  }
   const Node& number = entry.at("int");
   if (!number.is_number_integer() || !std::in_range<int>(number.get<std::int64_t>())) {
     throw Error("an integer is out of range");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace Runtime {
 
 /// From 0 to 1 as from 0 to 255, saturating.
 inline std::uint8_t ToByte(float value) {
-  return static_cast<std::uint8_t>(std::min(std::max(0.0f, value), 1.0f) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(std::min(std::max(0.0f, value), 1.0f) * 255));
 }
 
 /// A `Color` in bytes.

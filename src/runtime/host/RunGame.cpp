@@ -12,7 +12,9 @@
 #include "runtime/core/Time.h"
 #include "runtime/host/CommandLine.h"
 #include "runtime/host/FramePacer.h"
+#include "runtime/host/SystemLinks.h"
 #include "runtime/host/Window.h"
+#include "runtime/web/Web.h"
 
 namespace Runtime {
 namespace {
@@ -59,6 +61,7 @@ void RunHeadless(Application& application, const CommandLine& flags) {
 
 void RunInWindow(Application& application, const CommandLine& flags) {
   Window window(Project::Current().name);
+  Web::SetLinkOpener(&OpenWithSystem);
   FramePacer pacer;
   do {
     const int targetRate = Time::GetTargetFrameRate();

@@ -11,7 +11,7 @@
 namespace Kovenza::Engine::Web::Api::Store::KovStoreLinks {
 namespace {
 
-const std::string& Require(const std::string& value, std::string_view setting) {
+std::string Require(const std::string& value, std::string_view setting) {
   if (value.empty()) {
     throw Runtime::Error("There is no link: '{}' is not set in {}", setting,
                          KovServicesSettings::Path);
