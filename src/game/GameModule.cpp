@@ -53,6 +53,7 @@
 #include "game/store/progress/ProgressConfigs.h"
 #include "game/store/progress/UpgradeConfigs.h"
 #include "game/store/upgrades/CashierHandler.h"
+#include "game/store/upgrades/UpgradeCard.h"
 #include "game/store/upgrades/UpgradeHandle.h"
 #include "game/store/upgrades/UpgradeInteraction.h"
 #include "runtime/reflection/TypeRegistry.h"
@@ -101,7 +102,7 @@ void AddStore(Runtime::Module& module) {
       .Add<CustomerAssigner, CustomerManager, CustomerMover, CustomerAnimationManager,
            FormationBase, BoxFormation, RadialFormation, AITest, Domain::AnimPlayerExample>()
       .Add<CollectableMoney, HandlePickable, UIManager, PresentationEvent>()
-      .Add<UpgradeHandle, UpgradeInteraction, CashierHandler>()
+      .Add<UpgradeHandle, UpgradeCard, UpgradeInteraction, CashierHandler>()
       .Add<Door, TutorialHandler>();
 }
 

@@ -86,6 +86,8 @@ TEST(FireGrid, BordersAreTheSidesAndTheTopAndEdgesTheTwelveOfTheBox) {
              grid.CheckEdgeZAxis(index, z, y);
   }
   EXPECT_EQ(edges, 8 + 4 * (1 + 2 + 3));
+  EXPECT_EQ(grid.GetNeighbourIndex(grid.IndexOf(1, 2, 3), -1, 1, -1), grid.IndexOf(0, 3, 2));
+  EXPECT_LT(grid.GetNeighbourIndex(0, INT_MAX, INT_MAX, INT_MAX), 0);
 }
 
 TEST(FireGrid, IgnitionIsClippedToTheGrid) {
@@ -242,6 +244,12 @@ TEST(FireSpreader, RequestsMergeIntoOnePassAndStopEndsTheWorker) {
   spreader.Update({}, 1);
   spreader.WaitUntilIdle();
   EXPECT_FALSE(spreader.IsRunning());
+}
+
+TEST(FireSpreader, RefusesAGridWhoseIndexesLeaveIt) {
+  auto grid = std::make_shared<KovGridInfo>(MakeGrid({2, 1, 1}, {0}));
+  grid->meshToNodeMapping[0].push_back(2);
+  EXPECT_THROW(KovFireSpreader{grid}, Runtime::Error);
 }
 
 TEST(FireSpreader, LosesNoCoolingAndNeverReadsExtinguishedInMidPass) {

@@ -144,5 +144,33 @@ TEST_F(Items, CustomersTakeGoodsButNotMoneyAndSayWhenTheyHaveEnough) {
   EXPECT_THAT(answers, testing::ElementsAre(true));
 }
 
+TEST_F(Items, AnyItemIsTakenKindByKindInTheOrderTheKindsCameAndFromBothPockets) {
+  Configuration<Kovenza::Casaloft::Engine::CustomerConfig>(
+      Kovenza::Casaloft::Engine::ConfigPaths::Customer)
+      .EntityStackCapacity.Set(3);
+  InventoryManager& customer = Place("Customer", {3, 0, 3});
+  const auto give = [&](std::string_view kind) {
+    ASSERT_TRUE(customer.CanTakePickable(Kind(kind)));
+    customer.AddPickable(*Kind(kind)->TakeFromPool());
+  };
+  const auto takeAny = [&] {
+    const Ref<Pickables::Pickable> item = customer.TakeRandomPickable();
+    return item ? std::string(item->GetSceneObject().GetName()) : "";
+  };
+  give("ParcelPool");
+  give("BoxPool");
+  give("ParcelPool");
+  EXPECT_EQ(takeAny(), "Parcel");
+  EXPECT_EQ(takeAny(), "Parcel");
+  EXPECT_EQ(takeAny(), "Box");
+  EXPECT_EQ(takeAny(), "");
+
+  give("SecretPool");
+  give("BoxPool");
+  std::vector<std::string> taken{takeAny(), takeAny(), takeAny()};
+  EXPECT_THAT(taken, testing::UnorderedElementsAre("Secret", "Box", ""));
+  EXPECT_EQ(taken.back(), "");
+}
+
 }  // namespace
 }  // namespace Testing

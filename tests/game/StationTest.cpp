@@ -1,6 +1,7 @@
 #include "StoreContent.h"
 #include "game/kit/inventory/InventoryManager.h"
 #include "game/kit/items/PickablePoolerSO.h"
+#include "game/kit/player/InputChannelSO.h"
 #include "game/kit/stations/PickableCollectorMultipleCondition.h"
 #include "game/kit/stations/PickableCollectorStockpiler.h"
 #include "runtime/scene/Find.h"
@@ -45,11 +46,22 @@ constexpr auto Scene = R"({"objects": [
      {"name": "Collector", "position": [0, 0, -4], "components": {
        "BoxCollider": {"size": 1.5, "isTrigger": true},
        "PickableSourceCollector": {"_pickableCollectorBase": "..",
-                                   "pickableCollectorStockpiler": "..", "_pickTime": 0.2}}}]}]})";
+                                   "pickableCollectorStockpiler": "..", "_pickTime": 0.2}}}]},
+  {"name": "MainCharacter", "tag": "Player", "position": [15, 0.5, -15], "components": {
+    "Rigidbody": {"useGravity": false, "frozenPosition": "All", "frozenRotation": "All"},
+    "BoxCollider": {"size": 1}, "ClipPlayer": {}, "SimpleAnimPlayer": {"_clipPlayer": "."},
+    "ArcadeIdleMover": {"_rbd": ".", "_inputChannelSo": "@Data/InputChannel"},
+    "InventoryManager": {
+      "_inventoryVisible": {"stackingPoint": "Stack",
+        "CharacterUpgradeConfig": "@Data/Configuration/Upgrade/CharacterConfig"},
+      "_inventoryInvisible": {"stackingPoint": "."}}},
+   "children": [{"name": "Stack"}]}]})";
 
 class Stations : public testing::Test {
  protected:
-  Stations() : app(StoreSetup(Scene)) {}
+  Stations()
+      : app(StoreSetup(Scene,
+                       {{"Data/InputChannel.asset.json", R"({"type": "InputChannelSO"})"}})) {}
 
   static Ref<Pool> Kind(std::string_view name) {
     return Resources::Load<Pool>(fmt::format("Data/Items/{}", name));
@@ -92,6 +104,27 @@ TEST_F(Stations, TheSpawnerFillsItsPileAtItsPaceAndHandsItOut) {
   EXPECT_EQ(Count("Box"), 0u);
   app.RunFor(0.4);
   EXPECT_EQ(Count("Box"), 1u);
+}
+
+TEST_F(Stations, TheSpawnerHandsThePlayerBoxesOnlyWhileItStandsStill) {
+  app.RunFor(2.1);
+  ASSERT_EQ(Count("Box"), 2u);
+  const auto& joystick =
+      *Resources::Load<DataAssets::Channels::InputChannelSO>("Data/InputChannel");
+  auto& player = app.Get<InventoryManager>("MainCharacter");
+  joystick.OnJoystickUpdated({0, 0.5f});
+  player.GetTransform().SetPosition({0, 0.5f, 0});
+  app.RunFor(1);
+  EXPECT_FALSE(player.ContainsPickable(Kind("BoxPool")));
+
+  joystick.OnJoystickUpdated({0, 0});
+  app.Step();
+  EXPECT_EQ(Count("Box"), 1u);
+  app.RunFor(0.1);
+  EXPECT_EQ(Count("Box"), 1u);
+  app.RunFor(0.1);
+  EXPECT_EQ(Count("Box"), 0u);
+  EXPECT_TRUE(player.ContainsPickable(Kind("BoxPool")));
 }
 
 TEST_F(Stations, TheWorkshopTakesWhatItsRecipeStillNeedsAndMakesOneItem) {

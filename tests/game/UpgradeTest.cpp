@@ -2,8 +2,11 @@
 #include "foundation/events/KovMessageBus.h"
 #include "game/store/StoreEvents.h"
 #include "game/store/upgrades/CashierHandler.h"
+#include "game/store/upgrades/UpgradeCard.h"
 #include "game/store/upgrades/UpgradeHandle.h"
+#include "runtime/canvas/Image.h"
 #include "runtime/canvas/Label.h"
+#include "runtime/canvas/controls/Button.h"
 #include "runtime/content/Scenes.h"
 #include "runtime/scene/Find.h"
 
@@ -19,13 +22,21 @@ constexpr const char* Labels[] = {
     "WorkerCapacityText",    "CashierTxt",         "WorkerSpeedText",        "GetWorkerTxt",
     "CustomerCapacityText",  "CustomerSpeedText",  "CustomerIncomeText"};
 
+// Each label sits on the price tag of its own card.
 std::string PanelScene() {
   std::string fields, children;
   for (const char* label : Labels) {
-    fields += fmt::format(R"(, "{0}": "{0}")", label);
-    children +=
-        fmt::format(R"({}{{"name": "{}", "components": {{"CanvasRect": {{}}, "Label": {{}}}}}})",
-                    children.empty() ? "" : ", ", label);
+    fields += fmt::format(R"(, "{0}": "{0}Card/Tag/{0}")", label);
+    children += fmt::format(
+        R"({}{{"name": "{}Card",
+          "components": {{"CanvasRect": {{}}, "Button": {{}},
+            "UpgradeCard": {{"button": ".", "tag": "Tag", "coin": "Tag/Coin", "price": "Tag/{}",
+                            "soldOutColor": "#000000"}}}},
+          "children": [{{"name": "Tag", "components": {{"CanvasRect": {{}},
+              "Image": {{"color": "#00FF00", "bottomColor": "#008000"}}}},
+            "children": [{{"name": "Coin"}},
+              {{"name": "{}", "position": [13, 0, 0], "components": {{"CanvasRect": {{}}, "Label": {{}}}}}}]}}]}})",
+        children.empty() ? "" : ", ", label, label, label);
   }
   return fmt::format(R"({{"objects": [{{"components": {{"Canvas": {{}}}}, "children": [
       {{"name": "Panel", "components": {{"UpgradeHandle": {{
@@ -115,6 +126,60 @@ TEST_F(Upgrades, HireTwoWorkersAndOneCashierAndBringThemBackAtTheNextStart) {
   EXPECT_EQ(Purse().TotalMoney.Get(), 1000 - 40 - 50 - 30);
   EXPECT_EQ(Text("CashierTxt"), "MAX");
   EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
+}
+
+TEST_F(Upgrades, LargerBasketsComeBeforeTheirCharge) {
+  Open();
+  Pay(7);
+  CustomerConfig& customers = Configuration<CustomerConfig>(ConfigPaths::Customer);
+  std::vector<int> moneySeen;
+  const Subscription watching = customers.EntityStackCapacity.Subscribe(
+      [&](int) { moneySeen.push_back(Purse().TotalMoney.Get()); });
+  Panel().OnCustomerStackCapacity();
+  EXPECT_EQ(moneySeen, (std::vector<int>{7, 7}));
+  EXPECT_EQ(customers.EntityStackCapacity.Get(), 2);
+  EXPECT_EQ(Purse().TotalMoney.Get(), 2);
+
+  // Without the money, nothing grows.
+  Panel().OnCustomerStackCapacity();
+  EXPECT_EQ(customers.EntityStackCapacity.Get(), 2);
+  EXPECT_EQ(Purse().TotalMoney.Get(), 2);
+}
+
+TEST_F(Upgrades, ASoldOutCardTakesNoTouchesAndLooksIt) {
+  Open();
+  const auto card = [&](std::string_view label) -> UpgradeCard& {
+    return app->Get<UpgradeCard>(fmt::format("{}Card", label));
+  };
+  const auto part = [&](std::string_view label, std::string_view path) -> SceneObject& {
+    return card(label).GetTransform().Find(path)->GetSceneObject();
+  };
+  const auto tag = [&](std::string_view label) -> Image& {
+    return *part(label, "Tag").GetComponent<Image>();
+  };
+  EXPECT_FALSE(card("WorkerCapacityText").IsSoldOut());
+  EXPECT_TRUE(app->Get<Button>("WorkerCapacityTextCard").AcceptsInput());
+
+  Pay(1000);
+  Panel().OnWorkerStackCapacity();
+  Panel().OnCashierSpawn();
+  Panel().OnWorkerSpawn();
+  Panel().OnWorkerSpawn();
+  for (const char* label : {"WorkerCapacityText", "CashierTxt", "GetWorkerTxt"}) {
+    SCOPED_TRACE(label);
+    EXPECT_TRUE(card(label).IsSoldOut());
+    EXPECT_FALSE(app->Get<Button>(fmt::format("{}Card", label)).AcceptsInput());
+    EXPECT_EQ(tag(label).color, Colors::Black);
+    EXPECT_FALSE(tag(label).bottomColor);
+    EXPECT_FALSE(part(label, "Tag/Coin").IsActiveSelf());
+    EXPECT_EQ(app->Get(label).GetTransform().GetLocalPosition().x, 0);
+  }
+  // Two workers are all there are, even with a price left on the list.
+  EXPECT_EQ(Text("GetWorkerTxt"), "60");
+  // The others stay as they were.
+  EXPECT_FALSE(card("WorkerSpeedText").IsSoldOut());
+  EXPECT_EQ(tag("WorkerSpeedText").color, Colors::Green);
+  EXPECT_EQ(app->Get("WorkerSpeedText").GetTransform().GetLocalPosition().x, 13);
 }
 
 TEST_F(Upgrades, HiredStaffComeBackBeforeTheFirstLabels) {

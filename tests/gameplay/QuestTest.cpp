@@ -145,6 +145,15 @@ TEST_F(Quests, ResumeAfterARestartWithTheirProgressRewardAndIcon) {
   EXPECT_THAT(TakeEvents(), ElementsAre("goal started", "started", "completed", "goal completed"));
 }
 
+TEST_F(Quests, SaveARewardThatIsHandedAnotherAtOnce) {
+  const auto reward = std::make_shared<Model::KovQuestReward>();
+  reward->Currency.Set(80);
+  Harvest().Reward().Set(reward);
+
+  app.Restart();
+  EXPECT_EQ(Harvest().Reward().Get()->Currency.Get(), 80);
+}
+
 TEST_F(Quests, KeepTheKeysOfTheirSavedForm) {
   const std::string json =
       Json::Write(Harvest(), Kovenza::Json::Engine::Serialization::KovEngineTypeContractResolver());
@@ -158,6 +167,25 @@ TEST_F(Quests, KeepTheKeysOfTheirSavedForm) {
                               R"("<IsCollected>k__BackingField":{"Value":false,"HasValue":true},)"
                               R"("<Currency>k__BackingField":{"Value":50,"HasValue":true}})"));
   EXPECT_THAT(json, testing::Not(HasSubstr("Goals")));
+}
+
+TEST(QuestManager, StartsTheOtherQuestsWhenOneHasAMissingCondition) {
+  Testing::TestApp app{
+      {.registerTypes =
+           [](TypeRegistry& registry) {
+             Kovenza::RegisterGameplay(registry);
+             registry.AddModule("Test")->Add<Gate, Collect>();
+           },
+       .files = {{"Farm.scene.json", R"({"objects": [{"components": {"KovQuestManager": {}}}]})"},
+                 {"Data/Configuration/Broken.asset.json",
+                  R"({"type": "KovQuest", "id": 1, "Conditions": [null], "Goals": []})"},
+                 {"Data/Configuration/Sowing.asset.json", R"({"type": "KovQuest", "id": 2,
+            "Conditions": [{"type": "Gate", "isOpen": true}],
+            "Goals": ["@Data/Configuration/Seeds"]})"},
+                 {"Data/Configuration/Seeds.asset.json",
+                  R"({"type": "Collect", "id": 3, "RequiredAmount": 2})"}}}};
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Broken")));
+  EXPECT_TRUE(Resources::Load<KovQuest>("Data/Configuration/Sowing")->IsActive().Get());
 }
 
 TEST_F(Quests, WithoutConditionsAreListedOnRequestButNeverStart) {

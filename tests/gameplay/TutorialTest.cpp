@@ -1,6 +1,7 @@
 #include "gameplay/GameplayModule.h"
 #include "gameplay/tutorial/KovTutorialController.h"
 #include "runtime/canvas/Label.h"
+#include "runtime/canvas/controls/Button.h"
 #include "support/Gestures.h"
 
 namespace {
@@ -9,8 +10,9 @@ using namespace Kovenza::Engine::Tutorial;
 using namespace Runtime;
 using namespace Testing;
 
-// The steps that run find their items by target, by name and by reference.
-constexpr const char* Screen = R"({"objects": [{"components": {"Canvas": {}}, "children": [
+/// An overlay with these step definitions, over targets to point at.
+std::string Screen(const std::string& definitions) {
+  return R"({"objects": [{"components": {"Canvas": {}}, "children": [
   {"name": "Shop", "components": {"CanvasRect": {"position": [-150, 300], "size": 80},
                                   "KovTutorialItem": {}}},
   {"name": "Bag", "components": {"CanvasRect": {"position": [150, 300], "size": 80},
@@ -20,13 +22,8 @@ constexpr const char* Screen = R"({"objects": [{"components": {"Canvas": {}}, "c
   {"name": "Low", "components": {"CanvasRect": {"position": [0, -200]}}},
   {"name": "Overlay", "components": {"KovTutorialController": {
       "pnlInfo": "Panel", "btnOk": "Ok", "btnQuit": "Quit", "txtInfo": "Panel", "txtTitle": "Title",
-      "indicator": "Hand", "tutorialItemDefinitions": [
-        {"target": "Shop", "pnlInfoPoint": "Low", "indicatorPoint": "Shop"},
-        {"tutorialItem": "Walk", "isEnabled": false},
-        {"tutorialItem": "Retired"},
-        {"id": "bag", "pnlInfoPoint": "Low", "indicatorPoint": "Bag"},
-        {"tutorialItem": "Walk", "isAutoHandled": false, "pnlInfoPoint": "Low",
-         "indicatorPoint": "Low"}]}},
+      "indicator": "Hand", "tutorialItemDefinitions": [)" +
+         definitions + R"(]}},
    "children": [
     {"name": "Panel", "components": {"CanvasRect": {"size": 200}, "Label": {"text": "Welcome"}}},
     {"name": "Title", "components": {"CanvasRect": {}, "Label": {}}},
@@ -34,6 +31,15 @@ constexpr const char* Screen = R"({"objects": [{"components": {"Canvas": {}}, "c
     {"name": "Ok", "components": {"CanvasRect": {"position": [0, -350], "size": 80}, "Button": {}}},
     {"name": "Quit", "components": {"CanvasRect": {"position": 220, "size": 40}, "Button": {}}}]}
 ]}]})";
+}
+
+// The steps that run find their items by target, by name and by reference.
+constexpr const char* Tour = R"(
+    {"target": "Shop", "pnlInfoPoint": "Low", "indicatorPoint": "Shop"},
+    {"tutorialItem": "Walk", "isEnabled": false},
+    {"tutorialItem": "Retired"},
+    {"id": "bag", "pnlInfoPoint": "Low", "indicatorPoint": "Bag"},
+    {"tutorialItem": "Walk", "isAutoHandled": false, "pnlInfoPoint": "Low", "indicatorPoint": "Low"})";
 
 /// Gives its step a text as it starts.
 class Narrator : public KovTutorialItemHandlerBase {
@@ -61,7 +67,8 @@ class Tutorial : public testing::Test {
   Vec2 At(const char* name) { return GetScreenCenter(app.Get(name)); }
   bool IsShown(const char* name) { return app.Get(name).IsActive(); }
 
-  TestApp app{{.registerTypes = Kovenza::RegisterGameplay, .files = {{"Ui.scene.json", Screen}}}};
+  TestApp app{
+      {.registerTypes = Kovenza::RegisterGameplay, .files = {{"Ui.scene.json", Screen(Tour)}}}};
 };
 
 TEST_F(Tutorial, IsWalkedByTouchesFromTheOpeningTextToTheClosingOne) {
@@ -94,6 +101,9 @@ TEST_F(Tutorial, QuitsOnATapElsewhereAndStartsOverWhenOpenedAgain) {
   Tap(app, "Shop");
   Tap(app, "Shop");
   EXPECT_FALSE(IsShown("Overlay"));
+  // The step that was under way is done later, with the overlay closed.
+  app.Get<KovTutorialItem>("Bag").Complete();
+  EXPECT_FALSE(IsShown("Hand"));
 
   app.Get("Overlay").SetActive(true);
   app.Step();
@@ -106,6 +116,28 @@ TEST_F(Tutorial, ShowsTheClosingTextAfterALastStepThatCompletesAsItStarts) {
   for (const char* name : {"Shop", "Bag", "Walk"}) app.Get<Narrator>(name).isAlreadyDone = true;
   Tap(app, "Ok");
   EXPECT_EQ(Info(), "Done");
+}
+
+TEST(TutorialEnd, TakesTapsNeitherForQuittingNorForTheLastStepAgain) {
+  const std::string step = R"({"target": "Shop", "pnlInfoPoint": "Low", "indicatorPoint": "Shop"})";
+  TestApp app{
+      {.registerTypes = Kovenza::RegisterGameplay, .files = {{"Ui.scene.json", Screen(step)}}}};
+  app.Get<KovTutorialController>("Overlay").SetLastInfoText("Done");
+  app.Step();
+  int quits = 0;
+  int completions = 0;
+  app.Get<Button>("Quit").Clicked.Subscribe([&] { ++quits; });
+  app.Get<KovTutorialItem>("Shop").OnCompleted.Subscribe([&] { ++completions; });
+
+  Tap(app, "Ok");
+  Tap(app, "Shop");
+  Tap(app, "Shop");
+  Tap(app, Vec2(5, 5));
+  EXPECT_EQ(app.Get<Label>("Panel").text, "Done");
+  EXPECT_EQ(completions, 1);
+  Tap(app, "Ok");
+  EXPECT_FALSE(app.Get("Overlay").IsActive());
+  EXPECT_EQ(quits, 0);
 }
 
 }  // namespace

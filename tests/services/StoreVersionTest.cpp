@@ -196,6 +196,12 @@ TEST_F(StoreVersionTest, ASlowStoreIsGivenUp) {
   EXPECT_EQ(Ask(check.app, reader).GetVersion().ToString(), "1.4.1");
 }
 
+TEST(KovStoreAppVersionApiBase, AlwaysHasAnOfflineAnswer) {
+  Platform::Ios::KovIosStoreAppVersionApi reader;
+  EXPECT_THROW(reader.SetFakeApi(nullptr), Runtime::ArgumentError);
+  EXPECT_TRUE(reader.GetFakeApi());
+}
+
 TEST_F(StoreVersionTest, EachCopyChecksAndTheCheckOutlivesIt) {
   server.Serve(PagePath, {.body = Page(R"([["1.4.2"]])"), .manner = Manner::Held});
   const std::string two = R"({"name": "Check", "active": false,

@@ -87,6 +87,7 @@ TEST_F(SettingsMenuTest, OpensOverThePlayScreenFlipsEachTapAfterItsPulseAndClose
   app.RunFor(0.1);
   EXPECT_TRUE(IsSoundOn());
   EXPECT_TRUE(ShowsOn());
+  EXPECT_EQ(app.Get("Sound").GetTransform().GetLocalScale(), Runtime::Vec3(1));
   Tap(app, "Sound");
   app.RunFor(0.3);
   EXPECT_FALSE(IsSoundOn());

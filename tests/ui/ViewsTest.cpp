@@ -84,6 +84,8 @@ TEST(KovButtonViewBase, ActsOnceThePulseOfTheLastClickIsOver) {
   EXPECT_EQ(*clicks, 0);
   app.RunFor(0.5);
   EXPECT_EQ(*clicks, 1);
+  // The cut-short pulse does not leave its size behind.
+  EXPECT_EQ(app.Get("Ok").GetTransform().GetLocalScale(), Vec3(1));
 
   Tap(app, "Ok");
   Destroy(view);

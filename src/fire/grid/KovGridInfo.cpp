@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -157,7 +158,10 @@ void KovGridInfo::EndInitialization() {
   }
   flammableIndexesHashSet = {flammableIndexes.begin(), flammableIndexes.end()};
   borderEmit.assign(GetCellCount(), false);
-  meshBurnAmount.assign(meshToNodeMapping.empty() ? 0 : meshToNodeMapping.rbegin()->first + 1, 0);
+  meshBurnAmount.assign(meshToNodeMapping.empty()
+                            ? 0
+                            : static_cast<std::size_t>(meshToNodeMapping.rbegin()->first) + 1,
+                        0);
 }
 
 void KovGridInfo::Validate() const {
@@ -189,8 +193,11 @@ void KovGridInfo::Validate() const {
 }
 
 AxisIndexes KovGridInfo::GetDimensionIndexes(int index) const {
-  const int plane = xLength * yLength;
-  if (plane == 0) throw Runtime::Error("The fire grid has no cells");
+  const std::int64_t wide = std::int64_t{xLength} * yLength;
+  if (xLength < 1 || wide < 1 || wide > std::numeric_limits<int>::max()) {
+    throw Runtime::Error("The fire grid has no cells of {} x {}", xLength, yLength);
+  }
+  const int plane = static_cast<int>(wide);
   return {index % xLength, index % plane / xLength, index / plane};
 }
 

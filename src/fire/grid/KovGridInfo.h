@@ -63,14 +63,20 @@ class KovGridInfo {
   void Validate() const;
 
   AxisIndexes GetLengths() const { return {xLength, yLength, zLength}; }
-  int GetCellCount() const { return xLength * yLength * zLength; }
+  int GetCellCount() const {
+    return Wrap(Unsigned(xLength) * Unsigned(yLength) * Unsigned(zLength));
+  }
+  /// Arithmetic alone: a cell outside the grid gives an index of no meaning, and a huge one wraps.
   int IndexOf(int xIndex, int yIndex, int zIndex) const {
-    return xIndex + xLength * (yIndex + yLength * zIndex);
+    return Wrap(Unsigned(xIndex) +
+                Unsigned(xLength) * (Unsigned(yIndex) + Unsigned(yLength) * Unsigned(zIndex)));
   }
   int IndexOf(AxisIndexes cell) const { return IndexOf(cell.x, cell.y, cell.z); }
   AxisIndexes GetDimensionIndexes(int index) const;
   /// Does not check that the offset stays inside the grid.
-  int GetNeighbourIndex(int index, int x, int y, int z) const { return index + IndexOf(x, y, z); }
+  int GetNeighbourIndex(int index, int x, int y, int z) const {
+    return Wrap(Unsigned(index) + Unsigned(IndexOf(x, y, z)));
+  }
 
   /// `GetIndex` on each axis.
   std::optional<AxisIndexes> GetAxisIndexesOfLocalPosition(Runtime::Vec3 position) const;
@@ -143,6 +149,9 @@ class KovGridInfo {
   std::vector<KovSharedValue<float>> meshBurnAmount;
 
  private:
+  static std::uint32_t Unsigned(int value) { return static_cast<std::uint32_t>(value); }
+  static int Wrap(std::uint32_t value) { return static_cast<int>(value); }
+
   Runtime::Vec3 GetRandomOffset() const;
   bool IsInEndPlane(int index) const;
 };

@@ -6,8 +6,10 @@ namespace Kovenza::Engine::Systems::FireSystem {
 
 namespace {
 
+/// The worker trusts every index of the grid, so it is checked once, before the worker starts.
 Model::KovGridInfo& Require(const std::shared_ptr<Model::KovGridInfo>& grid) {
   if (!grid) throw Runtime::ArgumentError("A fire spreader needs a grid");
+  grid->Validate();
   return *grid;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/events/KovMessageBus.h"
 #include "foundation/extensions/KovGUISkinExt.h"
 #include "runtime/async/Timers.h"
+#include "runtime/core/Error.h"
 
 namespace Kovenza::Engine::Quest {
 
@@ -24,7 +25,14 @@ const std::vector<Ref<KovQuest>>& KovQuestManager::GetQuests() {
 }
 
 void KovQuestManager::Construct() {
-  for (const Ref<KovQuest>& quest : GetQuests()) quest->Construct({});
+  // A quest whose content is broken must not keep the quests after it from starting.
+  for (const Ref<KovQuest>& quest : GetQuests()) {
+    try {
+      quest->Construct({});
+    } catch (...) {
+      Runtime::ReportCurrentException(quest.Get());
+    }
+  }
 }
 
 void KovQuestManager::StartQuest(const Ref<IKovQuest>& quest, float startDelay) {

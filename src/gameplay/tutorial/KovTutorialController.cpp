@@ -63,6 +63,8 @@ void KovTutorialController::Open() {
 }
 
 void KovTutorialController::Close() {
+  // The step stays as it is, but its completion must not bring the closed overlay back.
+  StopWatchingCurrentItem();
   _indicator->GetSceneObject().SetActive(false);
   Dock(*_pnlInfo, _initialInfoPanelParent);
   _btnOk->GetSceneObject().SetActive(true);
@@ -89,7 +91,7 @@ void KovTutorialController::OnFrame() {
 }
 
 void KovTutorialController::NextTutorialItem() {
-  if (_currentItem) _currentItem->OnCompleted.Unsubscribe(this);
+  StopWatchingCurrentItem();
   _isWaitingForTouchEnd = false;
   while (++_index < std::ssize(_tutorialItemDefinitions)) {
     const KovTutorialItemDefinition& definition = _tutorialItemDefinitions[_index];
@@ -119,7 +121,13 @@ void KovTutorialController::RunStep(const KovTutorialItemDefinition& definition)
   if (_index == step) SetInfoText(_currentItem->Text);
 }
 
+void KovTutorialController::StopWatchingCurrentItem() {
+  if (_currentItem) _currentItem->OnCompleted.Unsubscribe(this);
+}
+
 void KovTutorialController::ShowEnd() {
+  // No step runs any more: taps on the closing text neither quit nor complete the last step again.
+  _currentItemDefinition.reset();
   _btnOk->GetSceneObject().SetActive(true);
   _indicator->GetSceneObject().SetActive(false);
   SetInfoText(_lastInfoText);

@@ -39,7 +39,7 @@ class KovTutorialController : public Runtime::Component {
   static void Describe(Runtime::TypeBuilder<KovTutorialController>& type);
 
   virtual void Open();
-  /// Deactivates the overlay's object, leaving the current step as it is.
+  /// Deactivates the overlay's object. The current step is left as it is, and no longer followed.
   virtual void Close();
 
   virtual void SetTitleText(std::string text);
@@ -54,6 +54,7 @@ class KovTutorialController : public Runtime::Component {
  private:
   void NextTutorialItem();
   void RunStep(const KovTutorialItemDefinition& definition);
+  void StopWatchingCurrentItem();
   void ShowEnd();
   Runtime::Ref<Runtime::CanvasRect> GetCurrentTarget() const;
   void SetInfoText(std::string text);
@@ -71,6 +72,7 @@ class KovTutorialController : public Runtime::Component {
   std::string _lastInfoText;
   Runtime::Ref<Runtime::Transform> _initialInfoPanelParent;
   Runtime::Ref<KovTutorialItem> _currentItem;
+  /// Of the step that runs: none before the first and after the last.
   std::optional<KovTutorialItemDefinition> _currentItemDefinition;
 };
 

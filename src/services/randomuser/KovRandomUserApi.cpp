@@ -38,13 +38,7 @@ Runtime::Task<> Fetch(std::shared_ptr<bool> isCancelled,
                       KovRandomUserApiRestClient::TextureHandler onGet,
                       KovRandomUserApiRestClient::ErrorHandler onError, float waitSeconds) {
   *isCancelled = false;
-  const std::string host =
-      KovServicesSettings::GetBaseUrl(KovServicesSettings::Current().randomUserHost);
-  if (host.empty()) {
-    throw Runtime::Error("There are no random users: 'randomUserHost' is not set in {}",
-                         KovServicesSettings::Path);
-  }
-  const std::string url = host + std::string(KovRandomUserApiRestClient::Path);
+  const std::string url = KovRandomUserApiRestClient::GetUrl();
   const auto fail = [&onError](const std::string& error) {
     if (onError) onError(error);
   };
@@ -82,6 +76,16 @@ Runtime::Task<> Fetch(std::shared_ptr<bool> isCancelled,
 }
 
 }  // namespace
+
+std::string KovRandomUserApiRestClient::GetUrl() {
+  const std::string host =
+      KovServicesSettings::GetBaseUrl(KovServicesSettings::Current().randomUserHost);
+  if (host.empty()) {
+    throw Runtime::Error("There are no random users: 'randomUserHost' is not set in {}",
+                         KovServicesSettings::Path);
+  }
+  return host + std::string(Path);
+}
 
 Runtime::Task<> KovRandomUserApiRestClient::GetRandomUserPictureRoutine(TextureHandler onGet,
                                                                         ErrorHandler onError,

@@ -52,6 +52,9 @@ class KovRandomUserApiRestClient {
   static constexpr std::size_t MaxPictureBytes = 1 << 20;
   static constexpr int MaxPictureSidePixels = 1024;
 
+  /// The service's address: `randomUserHost` followed by `Path`. Throws while the host is unset.
+  static std::string GetUrl();
+
   /// Shared by every routine of this client, also after the client is gone.
   bool IsGetRandomUserPictureRoutineCancelled() const { return *_isCancelled; }
   void SetGetRandomUserPictureRoutineCancelled(bool isCancelled) { *_isCancelled = isCancelled; }

@@ -51,7 +51,7 @@ Runtime::Task<KovStoreAppVersionResponse> KovStoreAppVersionApi::Get() {
 
 Runtime::Task<KovStoreAppVersionResponse> KovStoreAppVersionApi::Get(
     std::string applicationIdentifier) {
-  if (!Runtime::Web::IsReachable()) return Ask(_fakeApi, std::move(applicationIdentifier));
+  if (!Runtime::Web::IsReachable()) return Ask(GetFakeApi(), std::move(applicationIdentifier));
   return Ask(std::make_shared<Platform::Android::KovAndroidStoreAppVersionApi>(),
              std::move(applicationIdentifier));
 }

@@ -29,8 +29,9 @@ class KovStoreAppVersionApi
   virtual void SetApplicationIdentifier(std::string id) { _applicationIdentifier = std::move(id); }
 
   virtual std::shared_ptr<IKovStoreAppVersionApi> GetFakeApi() const { return _fakeApi; }
+  /// There is always an offline answer: null throws an `ArgumentError`.
   virtual void SetFakeApi(std::shared_ptr<IKovStoreAppVersionApi> api) {
-    _fakeApi = std::move(api);
+    _fakeApi = RequireFakeApi(std::move(api));
   }
 
  protected:

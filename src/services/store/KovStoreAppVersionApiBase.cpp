@@ -25,9 +25,19 @@ Runtime::Task<KovStoreAppVersionResponse> KovFakeStoreAppVersionApi::Get(
   co_return response;
 }
 
+std::shared_ptr<IKovStoreAppVersionApi> RequireFakeApi(
+    std::shared_ptr<IKovStoreAppVersionApi> api) {
+  if (!api) throw Runtime::ArgumentError("A version check needs an offline answer");
+  return api;
+}
+
 }  // namespace Kovenza::Engine::Web::Api::Store
 
 namespace Kovenza::Engine::Web::Api::Store::Platform {
+
+void KovStoreAppVersionApiBase::SetFakeApi(std::shared_ptr<IKovStoreAppVersionApi> api) {
+  _fakeApi = RequireFakeApi(std::move(api));
+}
 
 Runtime::Task<KovStoreAppVersionResponse> KovStoreAppVersionApiBase::Get() {
   return Get(Runtime::Project::Current().identifier);

@@ -32,6 +32,9 @@ class KovFakeStoreAppVersionApi : public IKovStoreAppVersionApi {
   Runtime::Task<KovStoreAppVersionResponse> Get(std::string applicationIdentifier) override;
 };
 
+/// `api`, which must not be null, for a `FakeApi` setter.
+std::shared_ptr<IKovStoreAppVersionApi> RequireFakeApi(std::shared_ptr<IKovStoreAppVersionApi> api);
+
 }  // namespace Kovenza::Engine::Web::Api::Store
 
 namespace Kovenza::Engine::Web::Api::Store::Platform {
@@ -48,9 +51,8 @@ class KovStoreAppVersionApiBase : public IKovStoreAppVersionApi {
   Runtime::Task<KovStoreAppVersionResponse> Get(std::string applicationIdentifier) override;
 
   virtual std::shared_ptr<IKovStoreAppVersionApi> GetFakeApi() const { return _fakeApi; }
-  virtual void SetFakeApi(std::shared_ptr<IKovStoreAppVersionApi> api) {
-    _fakeApi = std::move(api);
-  }
+  /// There is always an offline answer: null throws an `ArgumentError`.
+  virtual void SetFakeApi(std::shared_ptr<IKovStoreAppVersionApi> api);
 
  protected:
   explicit KovStoreAppVersionApiBase(float timeoutSeconds) : _timeoutSeconds(timeoutSeconds) {}

@@ -1,11 +1,8 @@
 #include "ui/views/KovButtonViewBase.h"
 
-#include "foundation/effects/KovPunchScale.h"
 #include "runtime/canvas/controls/Button.h"
 
 namespace Kovenza::Engine::Presentation::View {
-
-using Tween::Engine::Extensions::KovTransformExt::DoPunchScale;
 
 void KovButtonViewBase::OnCreate() {
   Button = GetComponent<Runtime::Button>();
@@ -18,12 +15,11 @@ void KovButtonViewBase::RegisterEventHandlers() {
 
 void KovButtonViewBase::UnRegisterEventHandlers() {
   _click.Cancel();
-  _tween.Kill();
+  _pulse.Stop();
 }
 
 void KovButtonViewBase::HandleOnClickWithAnimation() {
-  _tween.Kill();
-  _tween = DoPunchScale(Button->GetTransform()).OnComplete(this, &KovButtonViewBase::HandleOnClick);
+  _pulse.Start(Button->GetTransform(), true).OnComplete(this, &KovButtonViewBase::HandleOnClick);
 }
 
 }  // namespace Kovenza::Engine::Presentation::View

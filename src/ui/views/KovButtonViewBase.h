@@ -2,7 +2,7 @@
 
 #include "runtime/core/Subscription.h"
 #include "runtime/scene/Component.h"
-#include "runtime/tween/Tween.h"
+#include "ui/views/KovPressPulse.h"
 
 namespace Runtime {
 class Button;
@@ -28,7 +28,7 @@ class KovButtonViewBase : public Runtime::Component {
 
  private:
   Runtime::Subscription _click;
-  Runtime::Tween _tween;
+  KovPressPulse _pulse;
 };
 
 }  // namespace Kovenza::Engine::Presentation::View

@@ -7,6 +7,7 @@
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/Saturating.h"
 #include "game/store/upgrades/CashierHandler.h"
+#include "game/store/upgrades/UpgradeCard.h"
 #include "runtime/canvas/Label.h"
 #include "runtime/tween/Tweens.h"
 
@@ -31,8 +32,13 @@ std::optional<float> PriceAt(const CostConfig::Prices& prices,
   return PriceAt(prices, level.Get());
 }
 
-void Show(const Ref<Label>& label, std::optional<float> price, std::string_view suffix = "") {
+/// A purchase that has nothing more to give reads "MAX", and its card looks it.
+void Show(const Ref<Label>& label, std::optional<float> price, std::string_view suffix = "",
+          bool isSoldOut = false) {
   label->text = price ? fmt::format("{}{}", *price, suffix) : "MAX";
+  if (const Ref<UpgradeCard> card = label->GetComponentInParents<UpgradeCard>(Inactive::Include)) {
+    card->SetSoldOut(isSoldOut || !price);
+  }
 }
 
 void Increment(Runtime::Reactive<int>& value) { AddSaturating(value, 1); }
@@ -90,7 +96,8 @@ void UpgradeHandle::HandleChangedValues() {
   Show(WorkerCapacityText, PriceAt(WorkerCost->Capacity, workers.EntityStackCapacityIndex));
   Show(CashierTxt, GetCashierPrice());
   Show(WorkerSpeedText, PriceAt(WorkerCost->Speed, workers.SpeedIndex));
-  Show(GetWorkerTxt, PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex));
+  Show(GetWorkerTxt, PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex), "",
+       workers.WorkerIndex.Get() >= MaxWorkers);
 
   const CustomerConfig& customers = GetCustomerConfig();
   Show(CustomerCapacityText, PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex));
@@ -98,10 +105,17 @@ void UpgradeHandle::HandleChangedValues() {
   Show(CustomerIncomeText, PriceAt(CustomerCost->IncreaseIncome, customers.IncreaseIncomeIndex));
 }
 
+bool UpgradeHandle::CanAfford(Price price) {
+  return price && static_cast<double>(*price) <= GetPresentationConfig().TotalMoney.Get();
+}
+
+void UpgradeHandle::Charge(float price) {
+  AddSaturating(GetPresentationConfig().TotalMoney, -std::trunc(price));
+}
+
 bool UpgradeHandle::TryCharge(Price price) {
-  Runtime::Reactive<int>& money = GetPresentationConfig().TotalMoney;
-  if (!price || static_cast<double>(*price) > money.Get()) return false;
-  AddSaturating(money, -std::trunc(*price));
+  if (!CanAfford(price)) return false;
+  Charge(*price);
   return true;
 }
 
@@ -162,8 +176,11 @@ void UpgradeHandle::OnWorkerSpawn() {
 
 void UpgradeHandle::OnCustomerStackCapacity() {
   CustomerConfig& customers = GetCustomerConfig();
-  if (!TryCharge(PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex))) return;
+  const Price price = PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex);
+  if (!CanAfford(price)) return;
+  // The customers hear of their larger baskets before the money changes.
   Increment(customers.EntityStackCapacity);
+  Charge(*price);
 }
 
 void UpgradeHandle::OnCustomerSpeed() {

@@ -58,6 +58,9 @@ class UpgradeHandle : public StoreComponent {
   using Price = std::optional<float>;
   using Label = Runtime::Ref<Runtime::Label>;
 
+  bool CanAfford(Price price);
+  /// Takes the whole part of the price.
+  void Charge(float price);
   /// False, and no charge, when the player cannot have it.
   bool TryCharge(Price price);
   Price GetCashierPrice();

@@ -1,15 +1,14 @@
 #include "ui/menu/settings/KovGameSettingsMenuView.h"
 
 #include "config/services/KovCustomAssetConfigLocator.h"
-#include "foundation/effects/KovPunchScale.h"
 #include "runtime/canvas/controls/Button.h"
+#include "ui/views/KovPressPulse.h"
 
 namespace Kovenza::Engine::Presentation::View::Menu::Game::Settings {
 namespace {
 
 using Data::Configuration::CustomAsset::KovCustomAssetConfigLocator;
 using Data::Configuration::CustomAsset::Model::KovSwitchConfigBase;
-using Tween::Engine::Extensions::KovTransformExt::DoPunchScale;
 
 template <class Config>
 Runtime::Ref<Config> Locate(Runtime::Ref<Config>& cached) {
@@ -60,9 +59,11 @@ void KovGameSettingsMenuComponent::RegisterEventHandlers() {
 void KovGameSettingsMenuComponent::ActAfterPulse(Runtime::Button& button,
                                                  const Runtime::Ref<Runtime::Component>& target,
                                                  std::function<void()> action) {
-  button.Clicked.Subscribe(this, [this, target, action = std::move(action)] {
-    DoPunchScale(target->GetTransform()).OnComplete(this, action);
-  });
+  // Each click acts after its own pulse, so a quick second click does not replace the first.
+  button.Clicked.Subscribe(
+      this, [this, target, action = std::move(action), pulse = std::make_shared<KovPressPulse>()] {
+        pulse->Start(target->GetTransform(), false).OnComplete(this, action);
+      });
 }
 
 void KovGameSettingsMenuButtonView::HandleOnClick() {

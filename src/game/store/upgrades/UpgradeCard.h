@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/scene/Component.h"
+
+namespace Runtime {
+class Button;
+class Image;
+}  // namespace Runtime
+
+namespace Kovenza::Casaloft::Engine {
+
+/// One purchase on the upgrade panel. Once there is nothing more to buy, its button stops taking
+/// touches, its price tag takes the sold-out colours, and the coin beside the price goes while the
+/// price moves to the middle of the tag.
+class UpgradeCard : public Runtime::Component {
+ public:
+  static void Describe(Runtime::TypeBuilder<UpgradeCard>& type);
+
+  bool IsSoldOut() const { return _isSoldOut; }
+  void SetSoldOut(bool isSoldOut);
+
+ private:
+  Runtime::Ref<Runtime::Button> button;
+  Runtime::Ref<Runtime::Image> tag;
+  Runtime::Ref<Runtime::SceneObject> coin;
+  Runtime::Ref<Runtime::Transform> price;
+  Runtime::Color soldOutColor{0.62f, 0.64f, 0.7f, 1};
+  std::optional<Runtime::Color> soldOutBottomColor;
+
+  bool _isSoldOut = false;
+  /// The tag's own colours, kept while it is sold out.
+  Runtime::Color _tagColor;
+  std::optional<Runtime::Color> _tagBottomColor;
+  /// Where the price is not: first the middle of the tag.
+  float _priceX = 0;
+};
+
+}  // namespace Kovenza::Casaloft::Engine
