@@ -21,7 +21,6 @@ inline double GetUnscaledNow() { return Context::Current().GetClock().unscaledNo
 
 inline std::int64_t GetFrameCount() { return Context::Current().GetClock().frame; }
 
-inline float GetScale() { return Context::Current().GetClock().scale; }
 inline void SetScale(float scale) {
   Context::Current().GetClock().scale = scale > 0 ? std::min(scale, MaxScale) : 0;
 }
