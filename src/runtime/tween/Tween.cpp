@@ -110,11 +110,6 @@ void Tween::Complete() const {
 
 bool Tween::IsAlive() const { return Lock() != nullptr; }
 
-bool Tween::IsPlaying() const {
-  const auto timeline = Lock();
-  return timeline && timeline->IsPlaying();
-}
-
 std::shared_ptr<Timeline> Tween::Lock() const {
   auto timeline = _timeline.lock();
   return timeline && timeline->IsAlive() ? timeline : nullptr;

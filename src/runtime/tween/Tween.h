@@ -64,7 +64,6 @@ class Tween {
 
   /// Not gone yet: playing, paused, or complete and reusable.
   bool IsAlive() const;
-  bool IsPlaying() const;
 
  protected:
   /// Null when the tween is gone.
