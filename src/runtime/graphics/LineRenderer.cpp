@@ -12,8 +12,6 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
 
 void LineRenderer::SetPointCount(int count) { points.resize(std::max(count, 0)); }
 
-Vec3 LineRenderer::GetPoint(int index) const { return points[CheckIndex(index)]; }
-
 void LineRenderer::SetPoint(int index, Vec3 point) { points[CheckIndex(index)] = point; }
 
 std::size_t LineRenderer::CheckIndex(int index) const {

@@ -16,8 +16,7 @@ class LineRenderer : public Renderer {
   int GetPointCount() const { return static_cast<int>(points.size()); }
   /// New points are at the origin. A negative count is taken as 0.
   void SetPointCount(int count);
-  /// Both throw an `ArgumentError` for an index outside the line.
-  Vec3 GetPoint(int index) const;
+  /// Throws an `ArgumentError` for an index outside the line.
   void SetPoint(int index, Vec3 point);
 
   void Draw(DrawQueue& queue) override;
