@@ -125,16 +125,20 @@ struct DefaultsLoader : Runtime::Component, IKovConfigLoader {
   Ref<Model::KovAppConfigBase> config;
 };
 
+Testing::TestSetup WithAppConfigLoader() {
+  return {
+      .registerTypes =
+          [](Runtime::TypeRegistry& registry) {
+            Kovenza::RegisterConfig(registry);
+            registry.AddModule("Test")->Add<DefaultsLoader, Numbered<Sound>, Sound, Light>();
+          },
+      .files = {
+          {"Boot.scene.json",
+           R"({"objects": [{"components": {"KovAppConfigLoader": {}, "DefaultsLoader": {}}}]})"}}};
+}
+
 TEST(AppConfigs, StartWithDefaultsAreStoredOnPauseAndStayApart) {
-  Testing::TestApp app(
-      {.registerTypes =
-           [](Runtime::TypeRegistry& registry) {
-             Kovenza::RegisterConfig(registry);
-             registry.AddModule("Test")->Add<DefaultsLoader, Numbered<Sound>, Sound, Light>();
-           },
-       .files = {
-           {"Boot.scene.json",
-            R"({"objects": [{"components": {"KovAppConfigLoader": {}, "DefaultsLoader": {}}}]})"}}});
+  Testing::TestApp app(WithAppConfigLoader());
   EXPECT_EQ(Sound::GetInstance()->Level, 4);
   EXPECT_FALSE(HasKey(KovAppPrefs::AppConfig));
 
@@ -145,6 +149,18 @@ TEST(AppConfigs, StartWithDefaultsAreStoredOnPauseAndStayApart) {
 
   app.Restart();
   EXPECT_EQ(Sound::GetInstance()->Level, 9);
+  EXPECT_EQ(Light::GetInstance()->Level, 2);
+}
+
+TEST(AppConfigs, ADamagedEntryStartsAnewAndTheOthersStillLoad) {
+  Testing::TestApp app(WithAppConfigLoader());
+  Light::GetInstance()->Level = 2;
+  app.GetApplication().SetPaused(true);
+  SetString(KovAppPrefs::AppConfig, R"({"Level":"loud"})");
+  app.Restart();
+
+  EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr(R"('{"Level":"loud"}')")));
+  EXPECT_EQ(Sound::GetInstance()->Level, 4);
   EXPECT_EQ(Light::GetInstance()->Level, 2);
 }
 

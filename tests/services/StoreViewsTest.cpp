@@ -170,6 +170,12 @@ TEST(StoreLinkButtons, OpenTheirLinkAfterThePulseOncePerClick) {
   const char* more = "https://store.example/store/apps/dev?id=Kovenza%20Games";
   const char* mail = "mailto:help@shop.example?subject=[User Feedback] 'Test' v1.0.0 Linux";
   EXPECT_THAT(scene.links, ElementsAre(more, more, mail, mail));
+  // A second click during the first pulse leaves the button no bigger than it was.
+  for (const char* button : {"More", "Mail"}) {
+    EXPECT_EQ(scene.app.Get<Runtime::Button>(button).GetTransform().GetLocalScale(),
+              Runtime::Vec3(1))
+        << button;
+  }
 }
 
 TEST(StoreLinkButtons, SayWhichSettingIsMissing) {

@@ -4,6 +4,7 @@
 
 #include "config/prefs/KovEnumExt.h"
 #include "foundation/types/KovTypeUtil.h"
+#include "runtime/core/Log.h"
 #include "runtime/scene/Find.h"
 
 namespace Kovenza::Engine::Data::Configuration::AppConfig {
@@ -27,6 +28,25 @@ std::string GetKey(const Runtime::TypeInfo& type) {
   return GetConfigClasses().Next() == &type ? key : key + "." + type.fullName;
 }
 
+std::shared_ptr<KovAppConfigBase> Create(const Runtime::TypeInfo& type) {
+  return std::dynamic_pointer_cast<KovAppConfigBase>(
+      std::shared_ptr<Runtime::Object>(type.Construct()));
+}
+
+/// The config stored under `key`, or null when nothing usable is stored there.
+std::shared_ptr<KovAppConfigBase> Read(const Runtime::TypeInfo& type, const std::string& key) {
+  const std::string stored = KovEnumExt::GetString(key);
+  if (stored.empty()) return nullptr;
+  auto config = Create(type);
+  try {
+    Json::KovJson::PopulateObject(stored, *config);
+    return config;
+  } catch (const Runtime::JsonError& error) {
+    Runtime::Log::Error("The {} record '{}' is damaged: {}", key, stored, error.what());
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 Runtime::Generator<std::shared_ptr<KovAppConfigBase>> KovAppConfigLoader::GetConfigs() {
@@ -36,13 +56,12 @@ Runtime::Generator<std::shared_ptr<KovAppConfigBase>> KovAppConfigLoader::GetCon
   }
 
   for (const Runtime::TypeInfo* type : GetConfigClasses()) {
-    const auto config = std::dynamic_pointer_cast<KovAppConfigBase>(
-        std::shared_ptr<Runtime::Object>(type->Construct()));
-    const std::string stored = KovEnumExt::GetString(GetKey(*type));
-    if (!stored.empty()) Json::KovJson::PopulateObject(stored, *config);
+    auto config = Read(*type, GetKey(*type));
+    const bool isNew = !config;
+    if (isNew) config = Create(*type);
     for (const auto& loader : loaders) {
       loader->SetConfig(config.get());
-      if (stored.empty()) loader->LoadDefaults();
+      if (isNew) loader->LoadDefaults();
     }
     co_yield config;
   }

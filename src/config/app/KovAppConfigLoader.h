@@ -35,7 +35,8 @@ class IKovConfigurable {
 class KovAppConfigLoader : public Runtime::Component {
  public:
   /// Reads or creates one app config for each class, and hands it to the `IKovConfigLoader`s beside
-  /// the scene's first loader. Stored text that does not fit its class is a `JsonError`.
+  /// the scene's first loader. Stored text that does not fit its class is logged, and that class
+  /// starts anew from its defaults.
   static Runtime::Generator<std::shared_ptr<Model::KovAppConfigBase>> GetConfigs();
 
  protected:

@@ -15,7 +15,6 @@ namespace {
 
 using Engine::Web::Api::Store::KovStoreLinks::GetAppPage;
 using Reactive::Engine::KovMessageBus;
-using Tween::Engine::Extensions::KovTransformExt::DoPunchScale;
 using namespace Engine::Web::API::Store::Events;
 using namespace Kovenza::Store::Events;
 
@@ -134,7 +133,9 @@ void KovStoreButtonViewBase::RegisterEventHandlers() {
 
 void KovStoreButtonViewBase::OpenAfterPunch(std::string (*link)()) {
   // A punch that is under way goes on, so every click opens the link once.
-  (void)DoPunchScale(Button->GetTransform(), [link] { Runtime::Web::OpenLink(link()); });
+  _pulse.Start(Button->GetTransform(), false).OnComplete([link] {
+    Runtime::Web::OpenLink(link());
+  });
 }
 
 void KovRateUsButtonView::HandleOnClick() {

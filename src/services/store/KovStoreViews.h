@@ -8,6 +8,7 @@
 #include "runtime/scene/Component.h"
 #include "services/store/KovStoreAppVersionModel.h"
 #include "ui/views/KovBaseView.h"
+#include "ui/views/KovPressPulse.h"
 
 namespace Runtime {
 class Button;
@@ -109,6 +110,9 @@ class KovStoreButtonViewBase : public Runtime::Component {
   /// Pulses the button, then opens the link that `link` makes at that moment. Each click opens
   /// it once.
   void OpenAfterPunch(std::string (*link)());
+
+ private:
+  Presentation::View::KovPressPulse _pulse;
 };
 
 /// Opens the rate-us panel at once.
