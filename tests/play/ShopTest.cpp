@@ -76,7 +76,8 @@ TEST(Shop, TheArrowGoesOnceThePlayerHasStockedTheFirstShelfFromTheFront) {
   bot.Wait([&] { return stack.isWorkerLoaded(); }, 12);
   ASSERT_EQ(ReadProgress().tutorialStep, 1);
 
-  // Just short of the shelf's trigger and aside of its spot: the stack goes as soon as it touches.
+  // Where the player first touches the shelf's trigger, aside of its spot: the stack goes from
+  // there.
   const Transform& shelf = app.Get("VaseShelf").GetTransform();
   ASSERT_TRUE(bot.WalkTo(shelf.GetPosition() + Vec3(0.45f, 0, -0.75f), 0.1f));
   bot.Wait([&] { return stack.isWorkerUnLoaded(); }, 6);
