@@ -4,6 +4,7 @@
 #include "game/store/upgrades/CashierHandler.h"
 #include "game/store/upgrades/UpgradeCard.h"
 #include "game/store/upgrades/UpgradeHandle.h"
+#include "runtime/canvas/CanvasGroup.h"
 #include "runtime/canvas/Image.h"
 #include "runtime/canvas/Label.h"
 #include "runtime/canvas/controls/Button.h"
@@ -31,9 +32,9 @@ std::string PanelScene() {
         R"({}{{"name": "{}Card",
           "components": {{"CanvasRect": {{}}, "Button": {{}},
             "UpgradeCard": {{"button": ".", "tag": "Tag", "coin": "Tag/Coin", "price": "Tag/{}",
-                            "soldOutColor": "#000000"}}}},
+                            "soldOutColor": "#000000", "tagGroup": "Tag", "unaffordableAlpha": 0.5}}}},
           "children": [{{"name": "Tag", "components": {{"CanvasRect": {{}},
-              "Image": {{"color": "#00FF00", "bottomColor": "#008000"}}}},
+              "Image": {{"color": "#00FF00", "bottomColor": "#008000"}}, "CanvasGroup": {{}}}},
             "children": [{{"name": "Coin"}},
               {{"name": "{}", "position": [13, 0, 0], "components": {{"CanvasRect": {{}}, "Label": {{}}}}}}]}}]}})",
         children.empty() ? "" : ", ", label, label, label);
@@ -180,6 +181,31 @@ TEST_F(Upgrades, ASoldOutCardTakesNoTouchesAndLooksIt) {
   EXPECT_FALSE(card("WorkerSpeedText").IsSoldOut());
   EXPECT_EQ(tag("WorkerSpeedText").color, Colors::Green);
   EXPECT_EQ(app->Get("WorkerSpeedText").GetTransform().GetLocalPosition().x, 13);
+}
+
+TEST_F(Upgrades, ATagFadesWhileTheMoneyFallsShortOfItsPrice) {
+  Open();
+  const auto fade = [&](std::string_view label) {
+    return app->Get<UpgradeCard>(fmt::format("{}Card", label))
+        .GetTransform()
+        .Find("Tag")
+        ->GetComponent<CanvasGroup>()
+        ->GetAlpha();
+  };
+  Pay(0);
+  EXPECT_EQ(fade("CharacterCapacityText"), 0.5f);
+  // The price itself is enough; the tag follows the money both ways.
+  Pay(10);
+  EXPECT_EQ(fade("CharacterCapacityText"), 1);
+  Pay(9);
+  EXPECT_EQ(fade("CharacterCapacityText"), 0.5f);
+
+  // Sold out, a tag shows in full whatever the money.
+  Pay(1000);
+  Panel().OnCashierSpawn();
+  Pay(0);
+  EXPECT_TRUE(app->Get<UpgradeCard>("CashierTxtCard").IsSoldOut());
+  EXPECT_EQ(fade("CashierTxt"), 1);
 }
 
 TEST_F(Upgrades, HiredStaffComeBackBeforeTheFirstLabels) {

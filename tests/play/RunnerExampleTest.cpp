@@ -4,6 +4,7 @@
 #include "hypercasual/levels/KhcLevelEvents.h"
 #include "hypercasual/views/KhcLevelsView.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/canvas/CanvasRect.h"
 #include "runtime/canvas/Label.h"
 #include "runtime/content/Scenes.h"
 #include "runtime/web/Web.h"
@@ -36,6 +37,14 @@ class RunnerBot {
   bool IsShown(std::string_view name) {
     const SceneObject& view = app.Get(name);
     return view.IsActive() && view.GetComponent<CanvasGroup>()->GetAlpha() == 1;
+  }
+  /// Whether the tutorial's text panel, wherever the step has moved it, leaves its title whole.
+  bool IsTutorialTitleClear() {
+    const Rect panel = app.Get<CanvasRect>("Info").GetScreenBounds();
+    const Rect title =
+        Place("Tutorial").Find("Title")->GetComponent<CanvasRect>()->GetScreenBounds();
+    return panel.x + panel.width <= title.x || title.x + title.width <= panel.x ||
+           panel.y + panel.height <= title.y || title.y + title.height <= panel.y;
   }
   /// Shown, and done fading in, which is when its buttons take touches.
   bool IsReady(std::string_view name) {
@@ -116,12 +125,16 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
   bot.StartLevel("TutorialLevel0");
   EXPECT_EQ(bot.Text("Level"), "Level 1");
   ASSERT_TRUE(bot.app.Get("Tutorial").IsActive());
+  EXPECT_TRUE(bot.IsTutorialTitleClear());
   Tap(bot.app, "Ok");
   EXPECT_THAT(bot.Text("TutorialText"), testing::HasSubstr("Hold the stick"));
+  EXPECT_TRUE(bot.IsTutorialTitleClear());
   Tap(bot.app, "Stick");
   EXPECT_THAT(bot.Text("TutorialText"), testing::HasSubstr("Coins count"));
+  EXPECT_TRUE(bot.IsTutorialTitleClear());
   Tap(bot.app, "Quest");
   EXPECT_EQ(bot.Text("TutorialText"), "That's all! Now run to the flag.");
+  EXPECT_TRUE(bot.IsTutorialTitleClear());
   Tap(bot.app, "Ok");
   EXPECT_FALSE(bot.app.Get("Tutorial").IsActive());
 

@@ -1,3 +1,4 @@
+#include "game/kit/inventory/InventoryManager.h"
 #include "game/kit/stations/PickableCollectorStockpiler.h"
 #include "game/kit/stations/Unlocker.h"
 #include "game/kit/workers/EmployeeMover.h"
@@ -7,6 +8,7 @@
 #include "game/store/progress/UpgradeConfigs.h"
 #include "game/store/upgrades/CashierHandler.h"
 #include "runtime/content/Resources.h"
+#include "runtime/graphics/MeshRenderer.h"
 #include "support/shop/ShopBot.h"
 
 namespace Testing {
@@ -62,6 +64,26 @@ TEST(Shop, EveryPurchaseOnThePanelCostsItsPriceAndChangesTheShop) {
     EXPECT_NE(after, before);
   }
   EXPECT_EQ(FindAll<Stackyard::Employees::EmployeeMover>().size(), 1u);
+}
+
+// A player stocks the first shelf from wherever its trigger first takes the boxes, usually beside
+// the customer who waits on its spot. The arrow's last step must end there too, or it points on.
+TEST(Shop, TheArrowGoesOnceThePlayerHasStockedTheFirstShelfFromTheFront) {
+  TestApp app(ShopSetup());
+  ShopBot bot(app);
+  auto& stack = app.Get<Stackyard::InventoryManager>("MainCharacter");
+  ASSERT_TRUE(bot.WalkTo(app.Get("Spawner").GetTransform().Find("Spot")->GetPosition()));
+  bot.Wait([&] { return stack.isWorkerLoaded(); }, 12);
+  ASSERT_EQ(ReadProgress().tutorialStep, 1);
+
+  // Where the player first touches the shelf's trigger, aside of its spot: the stack goes from
+  // there.
+  const Transform& shelf = app.Get("VaseShelf").GetTransform();
+  ASSERT_TRUE(bot.WalkTo(shelf.GetPosition() + Vec3(0.45f, 0, -0.75f), 0.1f));
+  bot.Wait([&] { return stack.isWorkerUnLoaded(); }, 6);
+  ASSERT_TRUE(stack.isWorkerUnLoaded());
+  EXPECT_EQ(ReadProgress().tutorialStep, 2);
+  EXPECT_FALSE(app.Get("Arrow").GetComponent<MeshRenderer>()->IsEnabled());
 }
 
 struct Footfall {

@@ -32,15 +32,6 @@ std::optional<float> PriceAt(const CostConfig::Prices& prices,
   return PriceAt(prices, level.Get());
 }
 
-/// A purchase that has nothing more to give reads "MAX", and its card looks it.
-void Show(const Ref<Label>& label, std::optional<float> price, std::string_view suffix = "",
-          bool isSoldOut = false) {
-  label->text = price ? fmt::format("{}{}", *price, suffix) : "MAX";
-  if (const Ref<UpgradeCard> card = label->GetComponentInParents<UpgradeCard>(Inactive::Include)) {
-    card->SetSoldOut(isSoldOut || !price);
-  }
-}
-
 void Increment(Runtime::Reactive<int>& value) { AddSaturating(value, 1); }
 void Grow(Runtime::Reactive<float>& value) { AddSaturating(value, value.Get() * GrowthShare); }
 
@@ -103,6 +94,14 @@ void UpgradeHandle::HandleChangedValues() {
   Show(CustomerCapacityText, PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex));
   Show(CustomerSpeedText, PriceAt(CustomerCost->Speed, customers.SpeedIndex));
   Show(CustomerIncomeText, PriceAt(CustomerCost->IncreaseIncome, customers.IncreaseIncomeIndex));
+}
+
+void UpgradeHandle::Show(const Label& label, Price price, std::string_view suffix, bool isSoldOut) {
+  label->text = price ? fmt::format("{}{}", *price, suffix) : "MAX";
+  if (const Ref<UpgradeCard> card = label->GetComponentInParents<UpgradeCard>(Inactive::Include)) {
+    card->SetSoldOut(isSoldOut || !price);
+    card->SetAffordable(CanAfford(price));
+  }
 }
 
 bool UpgradeHandle::CanAfford(Price price) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "game/store/StoreComponent.h"
 #include "game/store/progress/UpgradeConfigs.h"
@@ -58,6 +59,9 @@ class UpgradeHandle : public StoreComponent {
   using Price = std::optional<float>;
   using Label = Runtime::Ref<Runtime::Label>;
 
+  /// A purchase that has nothing more to give reads "MAX", and its card looks it; one that the
+  /// money does not cover yet looks that.
+  void Show(const Label& label, Price price, std::string_view suffix = "", bool isSoldOut = false);
   bool CanAfford(Price price);
   /// Takes the whole part of the price.
   void Charge(float price);
