@@ -19,16 +19,7 @@ using Pool = DataAssets::Pools::PickablePoolerSO;
 constexpr auto Counter = R"({"objects": [
   {"name": "Floor", "components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [30, 1, 30]},
                                    "NavMeshSurface": {}}},
-  {"name": "Cashier", "tag": "Cashier", "components": {
-    "BoxCollider": {"size": [3, 2, 3], "isTrigger": true},
-    "BoxCollider#2": {"size": [3, 2, 3], "isTrigger": true},
-    "PickableCollectorStockpiler": {"isRoomItem": true,
-      "_ruleset": {"InputPoolerSO": "@Data/Items/ParcelPool", "OutputPoolerSO": "@Data/Items/MoneyPool"},
-      "_unmodifiedStockpilePoint": "Sold", "_modifiedStockpilePoint": "Takings",
-      "_stockpileEveryXSec": 0.1, "_modifyingTimePerItem": 0.01, "JumpDuration": 0.05,
-      "RowColumnHeight": {"RowCount": 1, "ColumnCount": 2, "RowColumnOffset": 0.5},
-      "UpgradeConfig": "@Data/Configuration/Upgrade/CashierSpawnerConfig"}},
-    "children": [{"name": "Sold", "position": [0, 1, 0]}, {"name": "Takings", "position": [0, 0, -6]}]},
+  {"template": "Templates/Till"},
   {"name": "Clerk", "position": [1, 0, 1], "components": {"BoxCollider": {"size": 0.5},
     "ClipPlayer": {}, "SimpleAnimPlayer": {"_clipPlayer": "."}, "CashierHandler": {"AnimPlayer": "."}}},
   {"name": "MainCharacter", "tag": "Player", "position": [10, 0, 10],

@@ -27,36 +27,17 @@ constexpr auto Scene = R"({"objects": [
       "_ruleset": {"InputPoolerSO": "@Data/Items/BoxPool", "OutputPoolerSO": "@Data/Items/ParcelPool"},
       "_unmodifiedStockpilePoint": ".", "_modifiedStockpilePoint": ".",
       "UpgradeConfig": "@Data/Configuration/Upgrade/SpawnerConfig"}}},
-  {"name": "Cashier", "tag": "Cashier", "components": {
-    "BoxCollider": {"size": [3, 2, 3], "isTrigger": true},
-    "BoxCollider#2": {"size": [3, 2, 3], "isTrigger": true},
-    "PickableCollectorStockpiler": {"isRoomItem": true,
-      "_ruleset": {"InputPoolerSO": "@Data/Items/ParcelPool", "OutputPoolerSO": "@Data/Items/MoneyPool"},
-      "_unmodifiedStockpilePoint": "Sold", "_modifiedStockpilePoint": "Takings",
-      "_stockpileEveryXSec": 0.1, "_modifyingTimePerItem": 0.01, "JumpDuration": 0.05,
-      "RowColumnHeight": {"RowCount": 1, "ColumnCount": 2, "RowColumnOffset": 0.5},
-      "UpgradeConfig": "@Data/Configuration/Upgrade/CashierSpawnerConfig"}},
-    "children": [{"name": "Sold", "position": [0, 1, 0]}, {"name": "Takings", "position": [0, 0, -6]}]},
+  {"template": "Templates/Till"},
   {"name": "Customers", "components": {
     "BoxFormation": {"_unitWidth": 1, "_unitDepth": 4},
     "CustomerManager": {"Formation": ".", "customers": ["@Templates/Customer"]}}},
   {"name": "Door", "position": [8, 0, 8], "components": {
     "CustomerAssigner": {"CustomerManager": "/Customers", "_instantiatingPoint": "."}}},
-  {"name": "MainCharacter", "tag": "Player", "position": [10, 0.5, -10], "components": {
-    "Rigidbody": {"useGravity": false, "frozenPosition": "Y", "frozenRotation": "All"},
-    "BoxCollider": {"size": 1}, "ClipPlayer": {}, "SimpleAnimPlayer": {"_clipPlayer": "."},
-    "ArcadeIdleMover": {"_rbd": ".", "_inputChannelSo": "@Data/InputChannel"},
-    "InventoryManager": {
-      "_inventoryVisible": {"stackingPoint": "Stack",
-        "CharacterUpgradeConfig": "@Data/Configuration/Upgrade/CharacterConfig"},
-      "_inventoryInvisible": {"stackingPoint": "."}}},
-   "children": [{"name": "Stack"}]}]})";
+  {"template": "Templates/Player", "position": [10, 0.5, -10]}]})";
 
 class Customers : public testing::Test {
  protected:
-  Customers()
-      : app(StoreSetup(Scene,
-                       {{"Data/InputChannel.asset.json", R"({"type": "InputChannelSO"})"}})) {}
+  Customers() : app(StoreSetup(Scene)) {}
 
   static Ref<Pool> Parcels() { return Resources::Load<Pool>("Data/Items/ParcelPool"); }
   static NavMeshAgent& Agent(CustomerMover& customer) {

@@ -25,7 +25,6 @@ std::string GroupTemplate(std::string_view name) {
 }
 
 const ContentFiles Parts{
-    {"Data/InputChannel.asset.json", R"({"type": "InputChannelSO"})"},
     {"Templates/Easy.template.json", GroupTemplate("Easy")},
     {"Templates/Fair.template.json", GroupTemplate("Fair")},
     {"Templates/Hard.template.json", GroupTemplate("Hard")},

@@ -29,7 +29,7 @@ constexpr auto Scene = R"({"objects": [
                    "children": [{"name": "Knob", "components": {"CanvasRect": {}}}]}]}]}]})";
 
 ContentFiles Parts() {
-  ContentFiles files{{"Data/InputChannel.asset.json", R"({"type": "InputChannelSO"})"}};
+  ContentFiles files;
   for (const char* clip : {"Idle", "Walking", "Running", "Carrying", "CarryRun"}) {
     files.emplace_back(fmt::format("Animations/{}.asset.json", clip),
                        R"({"type": "AnimationClip", "seconds": 1, "tracks": {}})");

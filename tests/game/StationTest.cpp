@@ -47,21 +47,11 @@ constexpr auto Scene = R"({"objects": [
        "BoxCollider": {"size": 1.5, "isTrigger": true},
        "PickableSourceCollector": {"_pickableCollectorBase": "..",
                                    "pickableCollectorStockpiler": "..", "_pickTime": 0.2}}}]},
-  {"name": "MainCharacter", "tag": "Player", "position": [15, 0.5, -15], "components": {
-    "Rigidbody": {"useGravity": false, "frozenPosition": "All", "frozenRotation": "All"},
-    "BoxCollider": {"size": 1}, "ClipPlayer": {}, "SimpleAnimPlayer": {"_clipPlayer": "."},
-    "ArcadeIdleMover": {"_rbd": ".", "_inputChannelSo": "@Data/InputChannel"},
-    "InventoryManager": {
-      "_inventoryVisible": {"stackingPoint": "Stack",
-        "CharacterUpgradeConfig": "@Data/Configuration/Upgrade/CharacterConfig"},
-      "_inventoryInvisible": {"stackingPoint": "."}}},
-   "children": [{"name": "Stack"}]}]})";
+  {"template": "Templates/Player", "position": [15, 0.5, -15], "components": {"Rigidbody": {"frozenPosition": "All"}}}]})";
 
 class Stations : public testing::Test {
  protected:
-  Stations()
-      : app(StoreSetup(Scene,
-                       {{"Data/InputChannel.asset.json", R"({"type": "InputChannelSO"})"}})) {}
+  Stations() : app(StoreSetup(Scene)) {}
 
   static Ref<Pool> Kind(std::string_view name) {
     return Resources::Load<Pool>(fmt::format("Data/Items/{}", name));

@@ -81,6 +81,32 @@ inline ContentFiles StoreContent(std::string scene, ContentFiles more = {}) {
        R"({"type": "PickablePoolerSO", "_behaviour": "@Templates/Secret", "_maxSize": 10})"},
       {"Data/Items/MoneyPool.asset.json",
        R"({"type": "PickablePoolerSO", "_behaviour": "@Templates/Money", "_maxSize": 10})"},
+      {"Data/InputChannel.asset.json", R"({"type": "InputChannelSO"})"},
+      // A player who walks and carries.
+      {"Templates/Player.template.json",
+       R"({"name": "MainCharacter", "tag": "Player", "components": {
+           "Rigidbody": {"useGravity": false, "frozenPosition": "Y", "frozenRotation": "All"},
+           "BoxCollider": {"size": 1}, "ClipPlayer": {}, "SimpleAnimPlayer": {"_clipPlayer": "."},
+           "ArcadeIdleMover": {"_rbd": ".", "_inputChannelSo": "@Data/InputChannel"},
+           "InventoryManager": {
+             "_inventoryVisible": {"stackingPoint": "Stack",
+               "CharacterUpgradeConfig": "@Data/Configuration/Upgrade/CharacterConfig"},
+             "_inventoryInvisible": {"stackingPoint": "."}}},
+          "children": [{"name": "Stack"}]})"},
+      // A till with room for two bills, and the second trigger that keeps it open for a cashier.
+      {"Templates/Till.template.json",
+       R"({"name": "Cashier", "tag": "Cashier", "components": {
+           "BoxCollider": {"size": [3, 2, 3], "isTrigger": true},
+           "BoxCollider#2": {"size": [3, 2, 3], "isTrigger": true},
+           "PickableCollectorStockpiler": {"isRoomItem": true,
+             "_ruleset": {"InputPoolerSO": "@Data/Items/ParcelPool",
+                          "OutputPoolerSO": "@Data/Items/MoneyPool"},
+             "_unmodifiedStockpilePoint": "Sold", "_modifiedStockpilePoint": "Takings",
+             "_stockpileEveryXSec": 0.1, "_modifyingTimePerItem": 0.01, "JumpDuration": 0.05,
+             "RowColumnHeight": {"RowCount": 1, "ColumnCount": 2, "RowColumnOffset": 0.5},
+             "UpgradeConfig": "@Data/Configuration/Upgrade/CashierSpawnerConfig"}},
+          "children": [{"name": "Sold", "position": [0, 1, 0]},
+                       {"name": "Takings", "position": [0, 0, -6]}]})"},
       {"Templates/Worker.template.json", Carrier("Worker", "EmployeeMover", "Untagged")},
       {"Templates/Customer.template.json", Carrier("Customer", "CustomerMover", "Customer")},
       {"Shop.scene.json", std::move(scene)},
