@@ -20,6 +20,8 @@ class CallList {
   void Run() {
     if (_hasGaps) CloseGaps();
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+      // The components lie apart in memory: ask for the ones a few calls ahead early.
+      if (i + PrefetchDistance < count) __builtin_prefetch(_components[i + PrefetchDistance]);
       if (Component* component = _components[i]) {
         RunGuarded(component, [component] { (component->*Method)(); });
       }
@@ -27,6 +29,8 @@ class CallList {
   }
 
  private:
+  static constexpr std::size_t PrefetchDistance = 8;
+
   void CloseGaps();
 
   std::vector<Component*> _components;
