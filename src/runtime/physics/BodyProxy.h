@@ -19,6 +19,10 @@ class ColliderProxy;
 /// Bullet and stores the outcome back.
 class BodyProxy {
  public:
+  /// Below these speeds, in metres and radians a second, a body may fall asleep after a while.
+  static constexpr float SleepingSpeed = 0.02f;
+  static constexpr float SleepingTurnSpeed = 0.02f;
+
   BodyProxy(Rigidbody& body, btDynamicsWorld& world);
   BodyProxy(const BodyProxy&) = delete;
   BodyProxy& operator=(const BodyProxy&) = delete;
@@ -39,6 +43,9 @@ class BodyProxy {
   void Show(float fraction);
   void Load();
   void Store();
+  /// A body asleep is left out of the simulation until something moves it or runs into it. Bullet
+  /// wakes it for other bodies; scenery moves without telling Bullet, so it asks for this.
+  void WakeIfWithin(const btVector3& min, const btVector3& max);
 
  private:
   struct Pose {
@@ -65,6 +72,8 @@ class BodyProxy {
   Pose _previous;
   Pose _simulated;
   Pose _shown;
+  /// Since the last step, which wakes the body.
+  bool _isMovedByCode = false;
 
   std::vector<const ColliderProxy*> _colliders;
   std::vector<Part> _parts;

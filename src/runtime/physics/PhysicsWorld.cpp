@@ -77,7 +77,16 @@ void PhysicsWorld::SyncCollider(ColliderProxy& collider) {
     if (collider.GetBody()) collider.GetBody()->Detach(collider);
     if (body) body->Attach(collider);
   }
+  WakeBodiesAt(collider);
   collider.Sync(body);
+  WakeBodiesAt(collider);
+}
+
+// Both where scenery was and where it is now: what it leaves may fall, what it enters is pushed.
+void PhysicsWorld::WakeBodiesAt(const ColliderProxy& collider) {
+  const btBroadphaseProxy* handle = collider.GetObject().getBroadphaseHandle();
+  if (!handle || RoleOf(collider.GetObject()) != Role::Scenery) return;
+  for (BodyProxy& body : _bodies) body.WakeIfWithin(handle->m_aabbMin, handle->m_aabbMax);
 }
 
 BodyProxy* PhysicsWorld::FindBodyOn(const Transform& transform) const {

@@ -36,6 +36,7 @@ class PhysicsWorld {
 
   bool SyncBodies();
   void SyncCollider(ColliderProxy& collider);
+  void WakeBodiesAt(const ColliderProxy& collider);
   BodyProxy* FindBodyOn(const Transform& transform) const;
   BodyProxy* FindBodyAbove(const Collider& collider) const;
   void Simulate();
