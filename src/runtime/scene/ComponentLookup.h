@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/FunctionRef.h"
@@ -30,21 +30,15 @@ void SearchComponents(const SceneObject& start, Reach reach, Inactive inactive,
 template <class T, class Base>
 T* CastComponent(Base& component) {
   static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
-  struct Known {
-    const std::type_info* type;
-    std::ptrdiff_t offset;
-  };
-  // Few classes are ever asked about one `T`, so a short list beats a hash.
-  static std::vector<Known> known;
-  const std::type_info& type = typeid(component);
+  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
   auto* const start = reinterpret_cast<std::byte*>(&component);
-  const auto found = std::ranges::find(known, &type, &Known::type);
-  if (found != known.end()) {
-    return found->offset == NotA ? nullptr : reinterpret_cast<T*>(start + found->offset);
+  const auto [known, isNew] = offsets.try_emplace(&typeid(component), NotA);
+  if (isNew) {
+    T* const cast = dynamic_cast<T*>(&component);
+    if (cast) known->second = reinterpret_cast<std::byte*>(cast) - start;
+    return cast;
   }
-  T* const cast = dynamic_cast<T*>(&component);
-  known.push_back({&type, cast ? reinterpret_cast<std::byte*>(cast) - start : NotA});
-  return cast;
+  return known->second == NotA ? nullptr : reinterpret_cast<T*>(start + known->second);
 }
 
 }  // namespace Detail
