@@ -213,7 +213,8 @@ TEST_F(LevelFlow, PlaysEveryLevelInBuildOrderWhateverItsNumberAndSaysWhatIsAmiss
     EXPECT_EQ(seen, played);
     const std::vector<std::string> logged = app->TakeLog(LogLevel::Warning);
     ASSERT_EQ(logged.size(), warnings.size()) << scenes[0];
-    for (std::size_t i = 0; i < warnings.size(); ++i) EXPECT_THAT(logged[i], HasSubstr(warnings[i]));
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+      EXPECT_THAT(logged[i], HasSubstr(warnings[i]));
   }
 }
 

@@ -66,9 +66,11 @@ class RunnerBot {
         [&](const KhcLevelEvents::OnLoad& event) { isLoaded = event.LevelScene.Name == name; }));
     bool isCardSeen = false;
     ASSERT_TRUE(app.RunUntil([&] {
-      isCardSeen = isCardSeen || (isLoaded && (IsSeen("Won") || IsSeen("Lost") || IsSeen("RateUs")));
+      isCardSeen =
+          isCardSeen || (isLoaded && (IsSeen("Won") || IsSeen("Lost") || IsSeen("RateUs")));
       return isLoaded && IsReady("Start");
-    })) << name << " in " << Level();
+    })) << name
+        << " in " << Level();
     EXPECT_FALSE(isCardSeen) << "an end card over the start of " << name;
   }
 
@@ -277,7 +279,8 @@ TEST(RunnerExample, OpensNoLevelThatIsStillLocked) {
   RunnerBot bot;
   bot.WaitForStartScreen("TutorialLevel0");
   const auto levels = bot.OpenLevelList();
-  EXPECT_FALSE(bot.app.Get("Tutorial").IsActive()) << "the tap on the list's button starts no level";
+  EXPECT_FALSE(bot.app.Get("Tutorial").IsActive())
+      << "the tap on the list's button starts no level";
   ASSERT_EQ(levels.size(), 3);
   EXPECT_FALSE(levels[1]->GetComponent<Button>()->isInteractable);
 

@@ -1,7 +1,7 @@
 #include "game/RunnerGame.h"
 
-#include "foundation/events/KovMessageBus.h"
 #include "config/prefs/KovEnumExt.h"
+#include "foundation/events/KovMessageBus.h"
 #include "gameplay/GameplayModule.h"
 #include "gameplay/ai/KovAITargetControllerBase.h"
 #include "gameplay/camera/KovCameraManager.h"
@@ -42,6 +42,8 @@ namespace {
 
 using namespace Runtime;
 using Kovenza::Engine::AI::KovAITargetControllerBase;
+using Kovenza::Engine::Data::Extensions::KovEnumExt::GetInt;
+using Kovenza::Engine::Data::Extensions::KovEnumExt::SetInt;
 using Kovenza::Engine::Monetization::Ads::KovAdsManager;
 using Kovenza::Engine::Popup::KovPopupBase;
 using Kovenza::Engine::Popup::KovPopupManager;
@@ -51,8 +53,6 @@ using Kovenza::Engine::Quest::Goal::KovGoal;
 using Kovenza::Engine::Rendering::KovCameraManager;
 using Kovenza::Engine::Tutorial::KovTutorialController;
 using Kovenza::Engine::Tutorial::KovTutorialItemHandlerBase;
-using Kovenza::Engine::Data::Extensions::KovEnumExt::GetInt;
-using Kovenza::Engine::Data::Extensions::KovEnumExt::SetInt;
 using Kovenza::HyperCasual::Engine::KhcEnginePrefKeys;
 using Kovenza::HyperCasual::Engine::KhcLevelInfoService;
 using Kovenza::HyperCasual::Engine::Character::KhcCharacterController;
@@ -73,14 +73,15 @@ const std::vector<KhcLevelScene>& GetLevels() {
 int GetCurrentLevel() {
   const auto& progress = KhcLevelInfoService::GetInstance()->GetLevelInfo();
   if (!progress) return 0;
+  const auto& levels = GetLevels();
   const auto found =
-      std::ranges::find(GetLevels(), progress->CurrentLevelIndex, &KhcLevelScene::LevelIndex);
-  return found == GetLevels().end() ? 0 : static_cast<int>(found - GetLevels().begin());
+      std::ranges::find(levels, progress->CurrentLevelIndex, &KhcLevelScene::LevelIndex);
+  return found == levels.end() ? 0 : static_cast<int>(found - levels.begin());
 }
 
-/// Whether the level waits, as it does while a menu such as the settings or the level list is open
-/// over it. The actor's animation holds still meanwhile.
-bool IsHeldByMenu(Component& actor) {
+/// Keeps an actor of the level still, its animation too, while a menu such as the settings or the
+/// level list is open over the level. True while it does.
+bool HoldWhileMenuIsOpen(Component& actor) {
   const auto menu = Menu::KovMenuManager::GetInstance()->GetRootMenu();
   const bool isHeld = menu && !menu->IsInitial();
   if (const auto clips = actor.GetComponentInChildren<ClipPlayer>()) clips->SetEnabled(!isHeld);
@@ -152,7 +153,7 @@ class Runner : public Component {
   }
 
   void OnFrame() override {
-    if (!_isRunning || IsHeldByMenu(*this)) return;
+    if (!_isRunning || HoldWhileMenuIsOpen(*this)) return;
     Transform& transform = GetTransform();
     const Vec3 before = transform.GetPosition();
     const auto input = _character->GetInputController();
@@ -268,7 +269,7 @@ class Guard : public Component {
   }
 
   void OnFrame() override {
-    if (IsHeldByMenu(*this) || !_isWatching || _isPausing) return;
+    if (HoldWhileMenuIsOpen(*this) || !_isWatching || _isPausing) return;
     if (_targets->IsReachedToTargetPosition(ArrivalDistance)) {
       StartRoutine(PauseThenGoOn());
       return;
@@ -403,7 +404,8 @@ class LevelsMenuComponent : public Menu::KovMenuViewComponent {
 
   /// The list's Play button opens whichever level is centred, so it works only for one reached.
   void OnFrame() override {
-    _openButton->isInteractable = _levels->GetComponent<ScrollSnap>()->GetCenteredPanel() <= _reached;
+    _openButton->isInteractable =
+        _levels->GetComponent<ScrollSnap>()->GetCenteredPanel() <= _reached;
   }
 
  private:
@@ -474,10 +476,10 @@ void Register(TypeRegistry& registry) {
   Kovenza::RegisterGameplay(registry);
   Kovenza::RegisterServices(registry);
   Module* module = registry.AddModule("RunnerExample");
-  module->Add<FromTheStart, CoinGoal, Coin, CoinPopup, Runner, Guard, TutorialLauncher,
-              TutorialHint, QuestProgressView, LevelNumberView, ReachedLevelRecord,
-              LevelsMenuComponent, LevelsMenu,
-              LevelsMenuButtonView, SkipLevelButtonView, RateUsPrompt>();
+  module
+      ->Add<FromTheStart, CoinGoal, Coin, CoinPopup, Runner, Guard, TutorialLauncher, TutorialHint,
+            QuestProgressView, LevelNumberView, ReachedLevelRecord, LevelsMenuComponent, LevelsMenu,
+            LevelsMenuButtonView, SkipLevelButtonView, RateUsPrompt>();
 }
 
 }  // namespace RunnerExample

@@ -52,8 +52,8 @@ void KhcLevelLoadService::Construct(const KovDependencies& deps) {
       Runtime::Log::Error(*this, "The scene '{}' has no usable level number", name);
     } else if (const KhcLevelScene* other = FindScene(&KhcLevelScene::LevelIndex, levelIndex)) {
       // Only one of them could ever be loaded by its number.
-      Runtime::Log::Warning("The level scene '{}' is left out: '{}' has its number {}",
-                            name, other->Name, levelIndex);
+      Runtime::Log::Warning("The level scene '{}' is left out: '{}' has its number {}", name,
+                            other->Name, levelIndex);
     } else {
       _levelScenes.push_back({isTutorial, buildIndex, levelIndex, name, path});
     }
@@ -75,13 +75,14 @@ void KhcLevelLoadService::WarnOfNumbering() const {
   const auto hasNoScene = [this](int levelIndex) {
     return !FindScene(&KhcLevelScene::LevelIndex, levelIndex);
   };
-  const auto missing = std::ranges::find_if(std::views::iota(0, count), hasNoScene);
-  Runtime::Log::Warning("The level scenes should be numbered 0 to {} in build order, and are {}{}. "
-                        "They are played in build order, from '{}'",
-                        count - 1, found,
-                        *missing < count ? fmt::format(": no level scene has the number {}", *missing)
-                                         : "",
-                        _levelScenes.front().Name);
+  const auto numbers = std::views::iota(0, count);
+  const auto missing = std::ranges::find_if(numbers, hasNoScene);
+  Runtime::Log::Warning(
+      "The level scenes should be numbered 0 to {} in build order, and are {}{}. "
+      "They are played in build order, from '{}'",
+      count - 1, found,
+      missing == numbers.end() ? "" : fmt::format(": no level scene has the number {}", *missing),
+      _levelScenes.front().Name);
 }
 
 void KhcLevelLoadService::LoadLevel(int levelIndex) {

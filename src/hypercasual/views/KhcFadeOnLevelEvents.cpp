@@ -31,7 +31,8 @@ void KhcFadeOnLevelEvents::UnRegisterEventHandlers() {
   if (_canvasGroup) Runtime::Tweens::KillAll(*_canvasGroup);
 }
 
-// Each fade stops the other, so that the end of a fade-out cannot switch off a HUD that has come back.
+// Each fade stops the other, so that the end of a fade-out cannot switch off a HUD that has come
+// back.
 void KhcFadeOnLevelEvents::HandleOnStart(const KhcLevelEvents::OnStart& /*event*/) {
   Runtime::Tweens::KillAll(GetCanvasGroup());
   GetCanvasGroup().SetAlpha(0);
