@@ -278,7 +278,9 @@ TEST(LevelViews, EndAsTheLastCallAsksEvenInTheMiddleOfAFade) {
 }
 
 TEST_F(LevelFlow, ShowsTheEndScreenAndTheHudHoweverSoonTheyAreAskedFor) {
+  int restarts = 0;
   for (const double delay : {0.0, 0.1}) {
+    restarts = 0;
     Boot({"Level0"});
     app->Step();  // The level opens, and its end screens begin to fade out.
     KhcLevelEvents::OnFail failure;
@@ -287,7 +289,6 @@ TEST_F(LevelFlow, ShowsTheEndScreenAndTheHudHoweverSoonTheyAreAskedFor) {
     app->RunFor(0.5);
     ASSERT_TRUE(app->Get("Lost").IsActive()) << delay;
     EXPECT_EQ(Alpha("Lost"), 1);
-    int restarts = 0;
     KovMessageBus::OnEvent<KhcLevelEvents::OnRestart>().Subscribe([&] { ++restarts; });
     Tap(*app, "Retry");
     EXPECT_EQ(restarts, 1);
