@@ -77,16 +77,21 @@ void Application::Step(float realSeconds) {
   InputSystem::Current().BeginFrame(clock.unscaledDelta);
   CanvasSystem::Current().BeginFrame();
 
+  // What the load and the input created or enabled starts before anything of this frame runs.
   world.RunStarts();
 
   while (clock.NextPhysicsStep()) {
     PhysicsSystem::BeginStep();
+    // A component enabled by the step before, or by its trigger reports, starts before its first step.
+    world.RunStarts();
     world.RunPhysicsStep();
     scheduler.Run(FramePhase::PhysicsStep);
     PhysicsSystem::FinishStep();
   }
   PhysicsSystem::Interpolate();
 
+  // Steps and their trigger reports may have enabled components: they start before their first frame.
+  world.RunStarts();
   world.RunFrame();
 
   scheduler.Run(FramePhase::Update);
@@ -96,6 +101,8 @@ void Application::Step(float realSeconds) {
 
   ClipPlayer::AnimateAll();
 
+  // Components enabled by this frame's calls, waits, tweens or agents start before their late frame.
+  world.RunStarts();
   world.RunLateFrame();
   scheduler.Run(FramePhase::LateUpdate);
   VirtualCamera::UpdateAll();
