@@ -1,8 +1,10 @@
-// What nearly every source of the project includes, parsed once per target instead of once per file.
-// Only the standard library, GLM, fmt and the runtime's most used public headers belong here: no
-// wrapped library, and nothing of a higher layer, so the runtime's own sources can use it too. A
+// What nearly every source of the project includes, parsed once per target instead of once per
+// file. Only the standard library, GLM, fmt and the runtime's most used public headers belong here:
+// no wrapped library, and nothing of a higher layer, so the runtime's own sources can use it too. A
 // source still includes what it uses; this file only makes that quicker.
 #pragma once
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <any>
@@ -22,8 +24,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <fmt/core.h>
 
 #include "runtime/core/Context.h"
 #include "runtime/core/Error.h"

@@ -82,7 +82,7 @@ void Application::Step(float realSeconds) {
 
   while (clock.NextPhysicsStep()) {
     PhysicsSystem::BeginStep();
-    // A component enabled by the step before, or by its trigger reports, starts before its first step.
+    // What the step before or its trigger reports enabled starts before its first step.
     world.RunStarts();
     world.RunPhysicsStep();
     scheduler.Run(FramePhase::PhysicsStep);
@@ -90,7 +90,7 @@ void Application::Step(float realSeconds) {
   }
   PhysicsSystem::Interpolate();
 
-  // Steps and their trigger reports may have enabled components: they start before their first frame.
+  // What the steps or their trigger reports enabled starts before its first frame.
   world.RunStarts();
   world.RunFrame();
 
@@ -101,7 +101,7 @@ void Application::Step(float realSeconds) {
 
   ClipPlayer::AnimateAll();
 
-  // Components enabled by this frame's calls, waits, tweens or agents start before their late frame.
+  // What this frame's calls, waits, tweens or agents enabled starts before its late frame.
   world.RunStarts();
   world.RunLateFrame();
   scheduler.Run(FramePhase::LateUpdate);
