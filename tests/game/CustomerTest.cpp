@@ -108,8 +108,8 @@ TEST_F(Customers, PayAtTheFixedPointOnlyWhileThePlayerIsThereAndLeaveOnceEmptied
   EXPECT_TRUE(customer);
   app.RunFor(1);
   EXPECT_FALSE(customer);
-  ASSERT_EQ(manager.GetActiveCustomers().size(), 1u);
-  EXPECT_FALSE(manager.GetActiveCustomers().front());
+  EXPECT_EQ(manager.GetCustomerCount(), 1u);
+  EXPECT_THAT(manager.GetActiveCustomers(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -94,10 +94,9 @@ struct Footfall {
 Footfall CountCustomers() {
   Footfall footfall;
   for (const auto& manager : FindAll<CustomerManager>()) {
-    for (const auto& customer : manager->GetActiveCustomers()) {
-      ++footfall.arrived;
-      if (!customer) ++footfall.gone;
-    }
+    footfall.arrived += manager->GetCustomerCount();
+    footfall.gone += manager->GetCustomerCount();
+    for (const auto& customer : manager->GetActiveCustomers()) footfall.gone -= customer ? 1 : 0;
   }
   return footfall;
 }
