@@ -66,11 +66,16 @@ void CustomerManager::OnPhysicsStep() {
 }
 
 void CustomerManager::ArrangeLine() {
-  // Whoever is not in the line yet is not found in it, and so aims for its end.
+  for (std::size_t position = 0; position < availableCustomers.size(); ++position) {
+    if (availableCustomers[position])
+      availableCustomers[position]->SetPlaceInLine(GetPlace(position));
+  }
+  // Whoever is on the way aims for the end of the line.
+  const Vec3 end = GetPlace(availableCustomers.size());
   for (const Ref<CustomerMover>& customer : _activeCustomer) {
-    if (!customer) continue;
-    const auto inLine = std::ranges::find(availableCustomers, customer);
-    customer->SetPlaceInLine(GetPlace(inLine - availableCustomers.begin()));
+    if (customer && std::ranges::count(availableCustomers, customer) == 0) {
+      customer->SetPlaceInLine(end);
+    }
   }
 }
 
