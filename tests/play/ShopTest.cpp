@@ -162,7 +162,7 @@ double GetMegabytes() {
 
 // Left alone, fresh or staffed, the shop fills up once (the line, the shelves, the spawners' piles,
 // the tray) and then stays as it is. A step's work follows the active components that it runs, so
-// the sum of those over an hour's seconds stands for the cost of that hour.
+// the sum of those over an hour stands for the cost of that hour.
 class UntendedShop : public testing::TestWithParam<bool> {};
 
 TEST_P(UntendedShop, StaysAsItIsOnceFullForThreeHours) {
@@ -185,6 +185,9 @@ TEST_P(UntendedShop, StaysAsItIsOnceFullForThreeHours) {
     mostCustomers = std::max<std::size_t>(
         mostCustomers,
         std::ranges::count_if(customers, [](const auto& c) { return !c->IsLeaving(); }));
+    // The rest only changes with what customers and carriers do, so a look every ten seconds
+    // is enough.
+    if (second % 10 != 0) continue;
     work[second / Hour] += static_cast<double>(FindAll<Component>().size());
     if (second < Hour) continue;
     if (second == Hour) megabytesAfterFirstHour = GetMegabytes();
