@@ -67,8 +67,8 @@ void CustomerManager::OnPhysicsStep() {
 
 void CustomerManager::ArrangeLine() {
   for (std::size_t position = 0; position < availableCustomers.size(); ++position) {
-    if (availableCustomers[position])
-      availableCustomers[position]->SetPlaceInLine(GetPlace(position));
+    const Ref<CustomerMover>& customer = availableCustomers[position];
+    if (customer) customer->SetPlaceInLine(GetPlace(position));
   }
   // Whoever is on the way aims for the end of the line.
   const Vec3 end = GetPlace(availableCustomers.size());
