@@ -67,7 +67,8 @@ class KovCustomAssetConfigBase : public KovInitializable<Runtime::Asset>,
   static void Saved(Runtime::TypeBuilder<Config>& type, const char* name,
                     Runtime::Reactive<Value> Config::* field) {
     using enum Runtime::Mark;
-    type.Field(name, field, Editable | JsonMember | Backing).Annotate(SavedValue{SubscribeTo(field), {}});
+    type.Field(name, field, Editable | JsonMember | Backing)
+        .Annotate(SavedValue{SubscribeTo(field), {}});
   }
   /// The same for a count, capacity or index that keeps to `range`.
   template <class Config>
@@ -76,11 +77,11 @@ class KovCustomAssetConfigBase : public KovInitializable<Runtime::Asset>,
     using enum Runtime::Mark;
     type.Field(name, field, Editable | JsonMember | Backing)
         .Range(static_cast<float>(range.min), static_cast<float>(range.max))
-        .Annotate(SavedValue{
-            SubscribeTo(field),
-            [field, range, name](KovCustomAssetConfigBase& config, const std::filesystem::path& file) {
-              KeepInRange(static_cast<Config&>(config).*field, range, name, file);
-            }});
+        .Annotate(
+            SavedValue{SubscribeTo(field), [field, range, name](KovCustomAssetConfigBase& config,
+                                                                const std::filesystem::path& file) {
+                         KeepInRange(static_cast<Config&>(config).*field, range, name, file);
+                       }});
   }
 
   /// Subscribes to every value declared with `Saved`.

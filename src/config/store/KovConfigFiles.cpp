@@ -24,15 +24,17 @@ std::string KovCustomAssetConfigLoadServiceConfigReader::Read(
 }
 
 std::string KovCustomAssetConfigLoadServiceConfigReader::Decode(
-    std::string_view bytes, std::optional<bool> isBinary, const KovBinaryFormatter& formatter) const {
-  return isBinary.value_or(Config->IsBinary()) ? formatter.Deserialize(bytes) : DecodeText(std::string(bytes));
+    std::string_view bytes, std::optional<bool> isBinary,
+    const KovBinaryFormatter& formatter) const {
+  return isBinary.value_or(Config->IsBinary()) ? formatter.Deserialize(bytes)
+                                               : DecodeText(std::string(bytes));
 }
 
 void KovCustomAssetConfigLoadServiceConfigWriter::Write(const fs::path& path, std::string_view text,
                                                         std::optional<bool> isBinary,
                                                         const KovBinaryFormatter& formatter) const {
-  Runtime::Files::Save(path, isBinary.value_or(Config->IsBinary()) ? formatter.Serialize(text)
-                                                                    : std::string(text));
+  Runtime::Files::Save(
+      path, isBinary.value_or(Config->IsBinary()) ? formatter.Serialize(text) : std::string(text));
 }
 
 std::optional<std::string> KovCustomAssetConfigLoadServiceConfigJsonConverter::SerializeObject(

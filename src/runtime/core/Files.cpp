@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -26,9 +27,18 @@ constexpr std::chrono::milliseconds ReadRetryPause{20};
 /// `.damaged` and `.damaged.1` to `.damaged.9`; the last is reused once all are taken.
 constexpr int DamagedCopiesKept = 10;
 
-FaultHook faultHook;  // Set by tests only, while no thread reads it.
+// Set by tests only. The save thread reads it too.
+std::mutex faultHookMutex;
+std::shared_ptr<const FaultHook> faultHook;
 
-int Inject(Step step, const fs::path& path) { return faultHook ? faultHook(step, path) : 0; }
+int Inject(Step step, const fs::path& path) {
+  std::shared_ptr<const FaultHook> hook;
+  {
+    const std::lock_guard lock(faultHookMutex);
+    hook = faultHook;
+  }
+  return hook ? (*hook)(step, path) : 0;
+}
 
 std::string Describe(int code) { return std::generic_category().message(code); }
 
@@ -144,6 +154,7 @@ class SaveQueue {
     _wake.notify_all();
   }
 
+  /// Only while nothing else is being saved.
   void RetryFailed() {
     {
       const std::lock_guard lock(_mutex);
@@ -156,7 +167,8 @@ class SaveQueue {
   void Forget(const fs::path& path) {
     const std::lock_guard lock(_mutex);
     _pending.erase(path);
-    if (_failed.erase(path) > 0 && _failed.empty()) Context::Current().GetLogger().SetFileHeld(false);
+    if (_failed.erase(path) > 0 && _failed.empty())
+      Context::Current().GetLogger().SetFileHeld(false);
   }
 
   void WaitUntilWritten() {
@@ -202,7 +214,8 @@ class SaveQueue {
       return;
     }
     if (known == _failed.end() || known->second.reason != *failure) {
-      Log::Error("{}. Play goes on with the last saved copy, and the save is tried again", *failure);
+      Log::Error("{}. Play goes on with the last saved copy, and the save is tried again",
+                 *failure);
     }
     _failed.insert_or_assign(path, Failure{std::move(*failure), std::move(content)});
     logger.SetFileHeld(true);
@@ -308,6 +321,8 @@ void Remove(const fs::path& path) {
 
 void SyncWritten() {
   SaveQueue& queue = Shared<SaveQueue>();
+  // First the saves under way, so that none that fails is left out of the retry.
+  queue.WaitUntilWritten();
   queue.RetryFailed();
   queue.WaitUntilWritten();
 }
@@ -326,7 +341,11 @@ void KeepDamaged(const fs::path& path, std::string_view bytes, std::string_view 
   Log::Error("{} is damaged and was kept as {}: {}", path.string(), copy.string(), reason);
 }
 
-void SetFaultHook(FaultHook hook) { faultHook = std::move(hook); }
+void SetFaultHook(FaultHook hook) {
+  auto shared = hook ? std::make_shared<const FaultHook>(std::move(hook)) : nullptr;
+  const std::lock_guard lock(faultHookMutex);
+  faultHook = std::move(shared);
+}
 
 fs::path GetProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 

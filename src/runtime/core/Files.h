@@ -57,8 +57,8 @@ void KeepDamaged(const std::filesystem::path& path, std::string_view bytes,
 /// The steps of file access that a test can make fail.
 enum class Step { Open, Read, Write, Sync, Rename };
 
-/// Answers the `errno` value with which a step on a file fails, or 0 to let it run. Tests set it
-/// while no application runs.
+/// Answers the `errno` value with which a step on a file fails, or 0 to let it run. For tests; it
+/// is called on the save thread too.
 using FaultHook = std::function<int(Step, const std::filesystem::path&)>;
 void SetFaultHook(FaultHook hook);
 

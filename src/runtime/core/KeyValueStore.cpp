@@ -1,7 +1,6 @@
 #include "runtime/core/KeyValueStore.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utf8proc.h>
 
 #include <cstdlib>
@@ -98,7 +97,8 @@ void KeyValueStore::Open(std::filesystem::path file) {
     } catch (const Node::parse_error& error) {
       throw Error("{}", DescribeParseError(error));
     }
-    if (!entries.is_object()) throw Error("expected an object of entries, found {}", entries.type_name());
+    if (!entries.is_object())
+      throw Error("expected an object of entries, found {}", entries.type_name());
     for (const auto& [key, entry] : entries.items()) _values[key] = FromEntry(key, entry);
   } catch (const Error& error) {
     Files::KeepDamaged(_file, *bytes, error.what());

@@ -38,7 +38,8 @@ class Logger {
   /// Flushes when the last flush is a second old.
   void FlushIfDue();
   /// While held, the file does not grow: the lines still reach the terminal, and the file notes
-  /// how many it left out once released. Saves that fail hold it, so that it never takes their room.
+  /// how many it left out once released. Saves that fail hold it, so that it never takes their
+  /// room.
   void SetFileHeld(bool isHeld);
 
  private:

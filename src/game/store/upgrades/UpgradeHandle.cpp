@@ -78,7 +78,8 @@ void UpgradeHandle::KeepLevelsInPriceLists() {
                                    settings->GetFilePath(config));
   };
   CharacterConfig& player = GetCharacterConfig();
-  keep(player, player.EntityStackCapacityIndex, "EntityStackCapacityIndex", CharacterCost->Capacity);
+  keep(player, player.EntityStackCapacityIndex, "EntityStackCapacityIndex",
+       CharacterCost->Capacity);
   keep(player, player.SpeedIndex, "SpeedIndex", CharacterCost->Speed);
   keep(player, player.SpawnCapacityIndex, "SpawnCapacityIndex", CharacterCost->Spawner);
   SpawnerConfig& stations = GetSpawnerConfig();
