@@ -80,6 +80,7 @@ class Configuration : public testing::Test {
   std::vector<std::string> ListFiles() const {
     if (Context::Exists()) Files::SyncWritten();
     std::vector<std::string> names;
+    if (!fs::exists(File(""))) return names;
     for (const auto& file : fs::directory_iterator(File("")))
       names.push_back(file.path().filename());
     std::ranges::sort(names);
@@ -132,6 +133,7 @@ TEST_F(Configuration, WritesTheShippedValuesOnFirstStartAndEveryChangeAtOnce) {
 TEST_F(Configuration, SavesOnceForAChangeHoweverOftenItWasInitialized) {
   Start();
   Locate()->Initialize();
+  Files::SyncWritten();
   fs::remove(File());
   fs::create_directory(File());  // Every attempt to save now leaves an error in the log.
   int seen = 0;

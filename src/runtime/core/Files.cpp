@@ -173,7 +173,12 @@ class SaveQueue {
 
   void WaitUntilWritten() {
     std::unique_lock lock(_mutex);
-    _written.wait(lock, [this] { return _pending.empty() && !_isWriting; });
+    _written.wait(lock, [this] { return _pending.empty() && !_writing; });
+  }
+
+  void WaitUntilWritten(const fs::path& path) {
+    std::unique_lock lock(_mutex);
+    _written.wait(lock, [&] { return !_pending.contains(path) && _writing != path; });
   }
 
  private:
@@ -188,7 +193,7 @@ class SaveQueue {
       _wake.wait(lock, [this] { return _isStopping || !_pending.empty(); });
       if (_pending.empty()) return;
       auto save = _pending.extract(_pending.begin());
-      _isWriting = true;
+      _writing = save.key();
       lock.unlock();
       std::optional<std::string> failure;
       try {
@@ -198,8 +203,8 @@ class SaveQueue {
       }
       lock.lock();
       Report(save.key(), std::move(failure), std::move(save.mapped()));
-      _isWriting = false;
-      if (_pending.empty()) _written.notify_all();
+      _writing.reset();
+      _written.notify_all();
     }
   }
 
@@ -226,15 +231,15 @@ class SaveQueue {
   std::condition_variable _written;
   std::map<fs::path, std::string> _pending;
   std::map<fs::path, Failure> _failed;
-  bool _isWriting = false;
+  std::optional<fs::path> _writing;
   bool _isStopping = false;
   std::thread _thread;
 };
 
-/// Waits for saves not yet written, so that a reader sees what was saved.
-void WaitForSaves() {
+/// Waits for the file's saves not yet written, so that a reader sees what was saved.
+void WaitForSaves(const fs::path& path) {
   if (!Context::Exists()) return;
-  if (auto* queue = Context::Current().Find<SaveQueue>()) queue->WaitUntilWritten();
+  if (auto* queue = Context::Current().Find<SaveQueue>()) queue->WaitUntilWritten(path);
 }
 
 [[noreturn]] void FailRead(const fs::path& path, int code) {
@@ -248,7 +253,7 @@ void WaitForSaves() {
 
 /// 0 with the content, or the `errno` of the last failure.
 int ReadWithRetries(const fs::path& path, std::string& content) {
-  WaitForSaves();
+  WaitForSaves(path);
   for (int attempt = 1;; ++attempt) {
     const int code = ReadAll(path, content);
     if (code == 0 || code == ENOENT || code == ENOTDIR || attempt == ReadAttempts) return code;
@@ -284,7 +289,7 @@ std::optional<std::string> ReadIfPresent(const fs::path& path) {
 
 void Replace(const fs::path& path, std::string_view content) {
   // The save thread writes through the same temporary file.
-  WaitForSaves();
+  WaitForSaves(path);
   ReplaceNow(path, content);
 }
 
@@ -310,7 +315,7 @@ void Remove(const fs::path& path) {
   if (Context::Exists()) {
     if (auto* queue = Context::Current().Find<SaveQueue>()) {
       queue->Forget(path);
-      queue->WaitUntilWritten();
+      queue->WaitUntilWritten(path);
     }
   }
   std::error_code error;
