@@ -27,7 +27,7 @@ const std::vector<std::string> SavedFiles = {std::string(MoneyFile), "preference
                                              "gamedata.json"};
 
 std::filesystem::path PathOf(const TestApp& app, std::string_view file) {
-  const std::filesystem::path data = app.GetDataFolder();
+  const std::filesystem::path& data = app.GetDataFolder();
   return file.ends_with(".cache") ? data / "Data/Configuration" / file : data / file;
 }
 
