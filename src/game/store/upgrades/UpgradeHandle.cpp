@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/services/KovCustomAssetConfigLoadService.h"
 #include "game/kit/workers/EmployeeMover.h"
 #include "game/store/StoreEvents.h"
 #include "game/store/progress/ConfigPaths.h"
@@ -67,7 +68,35 @@ void UpgradeHandle::Describe(TypeBuilder<UpgradeHandle>& type) {
       .Action("onExit", &UpgradeHandle::onExit);
 }
 
+void UpgradeHandle::KeepLevelsInPriceLists() {
+  using Kovenza::Engine::Data::Configuration::CustomAsset::KovCustomAssetConfigLoadService;
+  const auto settings = KovCustomAssetConfigLoadService::GetInstance()->GetConfig();
+  const auto keep = [&](UpgradeBaseConfig& config, Runtime::Reactive<int>& level,
+                        std::string_view name, const CostConfig::Prices& prices) {
+    const int end = static_cast<int>(std::ssize(prices));
+    UpgradeBaseConfig::KeepInRange(level, {.min = 0, .max = end}, name,
+                                   settings->GetFilePath(config));
+  };
+  CharacterConfig& player = GetCharacterConfig();
+  keep(player, player.EntityStackCapacityIndex, "EntityStackCapacityIndex",
+       CharacterCost->Capacity);
+  keep(player, player.SpeedIndex, "SpeedIndex", CharacterCost->Speed);
+  keep(player, player.SpawnCapacityIndex, "SpawnCapacityIndex", CharacterCost->Spawner);
+  SpawnerConfig& stations = GetSpawnerConfig();
+  keep(stations, stations.SpawnCapacityIndex, "SpawnCapacityIndex", CharacterCost->Spawner);
+  WorkerConfig& workers = GetWorkerConfig();
+  keep(workers, workers.EntityStackCapacityIndex, "EntityStackCapacityIndex", WorkerCost->Capacity);
+  keep(workers, workers.SpeedIndex, "SpeedIndex", WorkerCost->Speed);
+  CustomerConfig& customers = GetCustomerConfig();
+  keep(customers, customers.EntityStackCapacityIndex, "EntityStackCapacityIndex",
+       CustomerCost->Capacity);
+  keep(customers, customers.SpeedIndex, "SpeedIndex", CustomerCost->Speed);
+  keep(customers, customers.IncreaseIncomeIndex, "IncreaseIncomeIndex",
+       CustomerCost->IncreaseIncome);
+}
+
 void UpgradeHandle::RegisterEventHandlers() {
+  KeepLevelsInPriceLists();
   if (GetCashierConfig().OnCashier.Get()) Instantiate(Cashier);
   for (int hired = 0; hired < GetWorkerConfig().WorkerIndex.Get(); ++hired) {
     KovMessageBus::Publish(WorkerEvent::SpawnWorker());

@@ -24,7 +24,7 @@ class CashierHandler;
 /// workers and enlarging their stacks move along their lists; the other prices never rise.
 class UpgradeHandle : public StoreComponent {
  public:
-  static constexpr int MaxWorkers = 2;
+  static constexpr int MaxWorkers = Kovenza::Casaloft::Engine::MaxWorkers;
 
   static void Describe(Runtime::TypeBuilder<UpgradeHandle>& type);
 
@@ -55,6 +55,9 @@ class UpgradeHandle : public StoreComponent {
   void RegisterEventHandlers() override;
 
  private:
+  /// A saved level past its price list counts as the end of the list.
+  void KeepLevelsInPriceLists();
+
   /// Absent when there is nothing more to buy.
   using Price = std::optional<float>;
   using Label = Runtime::Ref<Runtime::Label>;
