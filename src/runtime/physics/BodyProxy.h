@@ -32,6 +32,8 @@ class BodyProxy {
   btRigidBody& GetRigidBody() { return _body; }
   /// Whether it is simulated, as of the last `SyncActivity`.
   bool IsActive() const { return _isActive; }
+  /// Simulated, and not asleep.
+  bool IsAwake() const { return _body.isInWorld() && _body.isActive(); }
   /// Returns whether that changed.
   bool SyncActivity();
 

@@ -1,5 +1,7 @@
 #include "runtime/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "runtime/core/Time.h"
 #include "runtime/physics/PhysicsSystem.h"
 #include "runtime/scene/Transform.h"
@@ -110,7 +112,10 @@ void PhysicsWorld::Simulate() {
     const bool isOn = joint && joint->IsActiveAndEnabled();
     hinge.Load(isOn ? FindBodyOn(joint->GetTransform()) : nullptr, _ground, _world);
   }
-  _world.stepSimulation(Time::StepSeconds, /*maxSubSteps=*/0);
+  // With every body asleep a step would change nothing, yet still visit every collider.
+  if (std::ranges::any_of(_bodies, &BodyProxy::IsAwake)) {
+    _world.stepSimulation(Time::StepSeconds, /*maxSubSteps=*/0);
+  }
   for (HingeProxy& hinge : _hinges) hinge.Store(_world);
   for (BodyProxy& body : _bodies) {
     if (body.IsActive()) body.Store();
