@@ -5,6 +5,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "runtime/physics/Rigidbody.h"
@@ -38,8 +39,9 @@ class BodyProxy {
   bool SyncActivity();
 
   /// The colliders at and below it, of which the solid ones give it its form.
-  void Attach(const ColliderProxy& collider) { _colliders.push_back(&collider); }
+  void Attach(ColliderProxy& collider) { _colliders.push_back(&collider); }
   void Detach(const ColliderProxy& collider) { std::erase(_colliders, &collider); }
+  std::span<ColliderProxy* const> GetColliders() const { return _colliders; }
 
   /// Shows the pose `fraction` of the way from the step before the last to the last.
   void Show(float fraction);
@@ -77,7 +79,7 @@ class BodyProxy {
   /// Since the last step, which wakes the body.
   bool _isMovedByCode = false;
 
-  std::vector<const ColliderProxy*> _colliders;
+  std::vector<ColliderProxy*> _colliders;
   std::vector<Part> _parts;
   /// The middle of the parts, relative to the object. Bullet's body has its origin there.
   Vec3 _massCenter;

@@ -120,17 +120,30 @@ void PhysicsWorld::Simulate() {
   for (BodyProxy& body : _bodies) {
     if (body.IsActive()) body.Store();
   }
-  for (const auto& collider : _colliders) {
-    if (collider->GetBody() && collider->IsStale()) SyncCollider(*collider);
+  // Only colliders on bodies have moved. Syncing one may move it to another body.
+  _moved.clear();
+  for (const BodyProxy& body : _bodies) {
+    for (ColliderProxy* collider : body.GetColliders()) {
+      if (collider->IsStale()) _moved.push_back(collider);
+    }
   }
+  for (ColliderProxy* collider : _moved) SyncCollider(*collider);
 }
 
 // A proxy goes only once its going has been seen: by then no contact, body or collider points to
 // it.
 void PhysicsWorld::DropDestroyed() {
-  std::erase_if(_colliders, [](const auto& collider) {
-    return !collider->GetCollider() && !collider->IsStale() && !collider->hasChanged;
-  });
+  // Until an object expires, no collider can have gone.
+  const std::uint64_t expiries = Object::CountExpiries();
+  if (std::exchange(_collidersCheckedAt, expiries) != expiries || _hasGoneColliders) {
+    _hasGoneColliders = false;
+    std::erase_if(_colliders, [&](const auto& collider) {
+      if (collider->GetCollider()) return false;
+      const bool isSeen = !collider->IsStale() && !collider->hasChanged;
+      _hasGoneColliders |= !isSeen;
+      return isSeen;
+    });
+  }
   std::erase_if(_bodies,
                 [](const BodyProxy& body) { return !body.GetComponent() && !body.IsActive(); });
   std::erase_if(_hinges, [](const HingeProxy& hinge) { return !hinge.GetComponent(); });
