@@ -51,7 +51,13 @@ void PhysicsWorld::Step() {
 
 btCollisionWorld& PhysicsWorld::Synced() {
   const bool bodiesChanged = SyncBodies();
-  for (const auto& collider : _colliders) {
+  // The colliders and what they read lie all over memory: ask for them a few colliders ahead,
+  // first the proxy and then, once it has arrived, what it points to.
+  constexpr std::size_t Ahead = 8;
+  for (std::size_t i = 0, count = _colliders.size(); i < count; ++i) {
+    if (i + 2 * Ahead < count) __builtin_prefetch(_colliders[i + 2 * Ahead].get());
+    if (i + Ahead < count) _colliders[i + Ahead]->Prefetch();
+    const auto& collider = _colliders[i];
     const bool isStale =
         collider->IsStale() || (bodiesChanged && collider->IsOn() &&
                                 collider->GetBody() != FindBodyAbove(*collider->GetCollider()));
