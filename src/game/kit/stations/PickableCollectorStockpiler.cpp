@@ -46,6 +46,7 @@ void PickableCollectorStockpiler::Describe(TypeBuilder<PickableCollectorStockpil
       .Field("_unmodifiedStockpilePoint", &Self::_unmodifiedStockpilePoint)
       .Field("_stockpileEveryXSec", &Self::_stockpileEveryXSec)
       .Field("BuyableItems", &Self::BuyableItems)
+      .Field("_emptyNotice", &Self::_emptyNotice)
       .Field("isRoomItem", &Self::isRoomItem);
   type.Field("_modifyingTimePerItem", &Self::_modifyingTimePerItem).Range(0, 10);
 }
@@ -57,6 +58,7 @@ void PickableCollectorStockpiler::OnValidate() {
 
 void PickableCollectorStockpiler::OnEnable() {
   RowColumnHeight.HeightCount = UpgradeConfig->SpawnCapacity.Get();
+  ShowEmptyNotice();
 }
 
 Task<> PickableCollectorStockpiler::CollectFromPlayer(Ref<InventoryManager> carrier) {
@@ -95,7 +97,8 @@ void PickableCollectorStockpiler::ReportRemoval(const InventoryManager& carrier)
 }
 
 void PickableCollectorStockpiler::ModifyItem() {
-  if (_unmodifiedItems.IsEmpty()) return;
+  // A full ready stack waits, or the items still in intake would pile up past its grid.
+  if (_unmodifiedItems.IsEmpty() || IsFull(SpawnedPickables)) return;
   const float workSpeed = static_cast<float>(_workSpeedMultiplier) + BaseWorkSpeed;
   if (_currentModifiedItemTimer < _modifyingTimePerItem / workSpeed) {
     _currentModifiedItemTimer += Time::GetDelta();
@@ -124,12 +127,18 @@ void PickableCollectorStockpiler::AppearBuyableItem() {
   if (!hidden) return;
   hidden->SetActive(true);
   CanStack = static_cast<bool>(FindBuyableItem(false));
+  ShowEmptyNotice();
 }
 
 void PickableCollectorStockpiler::HideBuyableItem() {
   const Ref<SceneObject> shown = FindBuyableItem(true);
   CanStack = static_cast<bool>(shown);
   if (shown) shown->SetActive(false);
+  ShowEmptyNotice();
+}
+
+void PickableCollectorStockpiler::ShowEmptyNotice() {
+  if (_emptyNotice) _emptyNotice->SetActive(CanStack && !FindBuyableItem(true));
 }
 
 Ref<SceneObject> PickableCollectorStockpiler::FindBuyableItem(bool isShown) const {

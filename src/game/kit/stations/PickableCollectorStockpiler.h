@@ -51,6 +51,7 @@ class PickableCollectorStockpiler : public PickableCollectorBase, public IUpgrad
   /// Sends `previous` back to its pool and returns what it turns into.
   Pickable& ApplyModifying(Pickable& previous);
   Runtime::Ref<Runtime::SceneObject> FindBuyableItem(bool isShown) const;
+  void ShowEmptyNotice();
 
   Runtime::Ref<PickableCollectorStockpilerRuleset> _ruleset;
   Runtime::Ref<Runtime::Transform> _modifiedStockpilePoint;
@@ -59,6 +60,8 @@ class PickableCollectorStockpiler : public PickableCollectorBase, public IUpgrad
   float _modifyingTimePerItem = 0;
   float _stockpileEveryXSec = 0;
   bool isRoomItem = false;
+  /// If there is one: shown while nothing is on display and the station takes items.
+  Runtime::Ref<Runtime::SceneObject> _emptyNotice;
 
   PickableStack _unmodifiedItems;
   float _currentModifiedItemTimer = 0;
