@@ -63,6 +63,8 @@ void PickableCollectorStockpiler::OnEnable() {
 
 Task<> PickableCollectorStockpiler::CollectFromPlayer(Ref<InventoryManager> carrier) {
   if (HasTag(StoreTags::Cashier)) CanStack = true;
+  // The intake timer is the station's, and each carrier inside moves it on: a cashier who stands
+  // at the counter with the player, or a worker at a shelf with them, are two pairs of hands.
   while (carrier) {
     if (!IsFull(SpawnedPickables) && !IsUnmodifiedItemCapacityFull()) TakeInFrom(*carrier);
     co_await NextFrame();
