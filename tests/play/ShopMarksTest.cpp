@@ -79,6 +79,7 @@ TEST(ShopMarks, ServeWhoeverIsDrawnOnThemAndNobodyInFrontOfThem) {
     bool isServed;
   } cases[] = {{"on its near rim", {0, 0, -1}, 0, true},
                {"just short of it", {0, 0, -1}, 0.3f, true},
+               {"drawn on its near half", {0, 0, -1}, 0.55f, true},
                {"on its left rim", {-1, 0, 0}, 0, true},
                {"on its right rim", {1, 0, 0}, 0, true},
                {"well short of it", {0, 0, -1}, 0.8f, false}};
@@ -91,6 +92,9 @@ TEST(ShopMarks, ServeWhoeverIsDrawnOnThemAndNobodyInFrontOfThem) {
       mark.visit->Take();
       app.Step(4);
       EXPECT_EQ(mark.visit->Take(), isServed) << mark.station << ", " << where;
+      // Away, until a pad has shrunk back from under the player.
+      player.SetPosition(mark.center + Vec3(0, 0, -4));
+      app.RunFor(0.5);
     }
   }
 }
