@@ -96,8 +96,9 @@ TEST_F(Unlocking, NeverTakesMoreThanThePlayerHasOrThePriceLeft) {
 }
 
 TEST_F(Unlocking, AZoneSavedWithItsPriceBelowZeroIsOpen) {
-  Open(1, 10, {{"Data/Configuration/Unlock/Zone.asset.json",
-                R"({"type": "UnlockConfig", "id": 7, "RequiredResource": -1})"}});
+  Open(1, 10,
+       {{"Data/Configuration/Unlock/Zone.asset.json",
+         R"({"type": "UnlockConfig", "id": 7, "RequiredResource": -1})"}});
   EXPECT_FALSE(app->Get("Pad").IsActive());
   EXPECT_TRUE(Price().isUnlock.Get());
   EXPECT_EQ(Purse().TotalMoney.Get(), 10);

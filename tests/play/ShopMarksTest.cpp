@@ -58,8 +58,8 @@ std::vector<Mark> FindMarks(TestApp& app) {
 /// Where nothing else stands in the player's way.
 bool IsOpenFloor(Vec3 position) {
   std::array<Ref<Collider>, 8> found;
-  const int count = Physics::OverlapSphere(position + Vec3(0, 0.5f, 0), 0.3f, found,
-                                           LayerMask::Of(0));
+  const int count =
+      Physics::OverlapSphere(position + Vec3(0, 0.5f, 0), 0.3f, found, LayerMask::Of(0));
   return std::ranges::none_of(std::span(found).first(count),
                               [](const Ref<Collider>& collider) { return !collider->isTrigger; });
 }

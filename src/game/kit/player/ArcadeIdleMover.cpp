@@ -68,7 +68,8 @@ Vec3 ArcadeIdleMover::SteerAroundCorners(Vec3 velocity) const {
   const float radius = _body->GetBounds().GetSize().x / 2;
   const auto isClearAt = [&](float shift, float reach) {
     return !IsBlocked(heading, side, shift - radius, reach) &&
-           !IsBlocked(heading, side, shift, reach) && !IsBlocked(heading, side, shift + radius, reach);
+           !IsBlocked(heading, side, shift, reach) &&
+           !IsBlocked(heading, side, shift + radius, reach);
   };
   if (isClearAt(0, radius + LookAhead)) return velocity;
   for (float step = StepStride; step <= WidestStep + StepStride / 2; step += StepStride) {

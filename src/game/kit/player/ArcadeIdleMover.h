@@ -7,7 +7,7 @@
 namespace Runtime {
 class Collider;
 class Rigidbody;
-}
+}  // namespace Runtime
 namespace Kovenza::Casaloft::Engine {
 class CharacterConfig;
 }
@@ -18,8 +18,8 @@ namespace DataAssets {
 class MovementDataSO;
 }
 
-/// The player: runs where the joystick points, at the speed of `CharacterConfig`. Pressed against
-/// the corner of an obstacle in `_obstacleLayers`, it steps aside around it rather than pressing on.
+/// The player: runs where the joystick points, at the speed of `CharacterConfig`. Against the
+/// corner of an obstacle in `_obstacleLayers` it steps aside around it rather than pressing on.
 class ArcadeIdleMover : public AnimatedComponent, public IInteractor {
  public:
   static void Describe(Runtime::TypeBuilder<ArcadeIdleMover>& type);
