@@ -116,8 +116,7 @@ void UpgradeHandle::HandleChangedValues() {
   Show(WorkerCapacityText, PriceAt(WorkerCost->Capacity, workers.EntityStackCapacityIndex));
   Show(CashierTxt, GetCashierPrice());
   Show(WorkerSpeedText, PriceAt(WorkerCost->Speed, workers.SpeedIndex));
-  Show(GetWorkerTxt, PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex), "",
-       workers.WorkerIndex.Get() >= MaxWorkers);
+  Show(GetWorkerTxt, GetWorkerPrice());
 
   const CustomerConfig& customers = GetCustomerConfig();
   Show(CustomerCapacityText, PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex));
@@ -125,10 +124,10 @@ void UpgradeHandle::HandleChangedValues() {
   Show(CustomerIncomeText, PriceAt(CustomerCost->IncreaseIncome, customers.IncreaseIncomeIndex));
 }
 
-void UpgradeHandle::Show(const Label& label, Price price, std::string_view suffix, bool isSoldOut) {
+void UpgradeHandle::Show(const Label& label, Price price, std::string_view suffix) {
   label->text = price ? fmt::format("{}{}", *price, suffix) : "MAX";
   if (const Ref<UpgradeCard> card = label->GetComponentInParents<UpgradeCard>(Inactive::Include)) {
-    card->SetSoldOut(isSoldOut || !price);
+    card->SetSoldOut(!price);
     card->SetAffordable(CanAfford(price));
   }
 }
@@ -145,6 +144,13 @@ bool UpgradeHandle::TryCharge(Price price) {
   if (!CanAfford(price)) return false;
   Charge(*price);
   return true;
+}
+
+UpgradeHandle::Price UpgradeHandle::GetWorkerPrice() {
+  // Two are all there are, whatever the price list holds after them.
+  const WorkerConfig& workers = GetWorkerConfig();
+  if (workers.WorkerIndex.Get() >= MaxWorkers) return std::nullopt;
+  return PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex);
 }
 
 UpgradeHandle::Price UpgradeHandle::GetCashierPrice() {
@@ -194,10 +200,8 @@ void UpgradeHandle::OnCashierSpawn() {
 }
 
 void UpgradeHandle::OnWorkerSpawn() {
-  WorkerConfig& workers = GetWorkerConfig();
-  if (workers.WorkerIndex.Get() >= MaxWorkers) return;
-  if (!TryCharge(PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex))) return;
-  Increment(workers.WorkerIndex);
+  if (!TryCharge(GetWorkerPrice())) return;
+  Increment(GetWorkerConfig().WorkerIndex);
   KovMessageBus::Publish(WorkerEvent::SpawnWorker());
   HandleChangedValues();
 }
