@@ -201,9 +201,10 @@ uniform sampler2D uPicture;
 uniform vec2 uTexelSize;
 out vec4 oColor;
 
-// Below this contrast, or this share of the brightest neighbour, it is no edge.
-const float MinContrast = 0.0625;
-const float RelativeContrast = 0.166;
+// Below this contrast, or this share of the brightest neighbour, it is no edge. Low enough for the
+// seams between two floor tiles of nearly one colour.
+const float MinContrast = 0.03;
+const float RelativeContrast = 0.04;
 // How far each look along the edge goes, in pixels.
 const int Looks = 5;
 const float LookSteps[Looks] = float[Looks](1.0, 1.5, 2.0, 4.0, 8.0);
