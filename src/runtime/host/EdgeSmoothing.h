@@ -11,7 +11,7 @@ enum class EdgeSmoothing {
   Samples,
   /// One sample to a pixel, then a pass that blends each pixel on a stepped edge with its
   /// neighbour across it, by where it lies along the step. A software renderer pays for every
-  /// sample as for a pixel, and for this pass less than for one more sample.
+  /// sample nearly as for a pixel, and for this pass less than for three more samples.
   Filter,
 };
 
