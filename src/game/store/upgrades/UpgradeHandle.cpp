@@ -10,6 +10,7 @@
 #include "game/store/upgrades/CashierHandler.h"
 #include "game/store/upgrades/UpgradeCard.h"
 #include "runtime/canvas/Label.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/tween/Tweens.h"
 
 namespace Kovenza::Casaloft::Engine {
@@ -116,8 +117,7 @@ void UpgradeHandle::HandleChangedValues() {
   Show(WorkerCapacityText, PriceAt(WorkerCost->Capacity, workers.EntityStackCapacityIndex));
   Show(CashierTxt, GetCashierPrice());
   Show(WorkerSpeedText, PriceAt(WorkerCost->Speed, workers.SpeedIndex));
-  Show(GetWorkerTxt, PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex), "",
-       workers.WorkerIndex.Get() >= MaxWorkers);
+  Show(GetWorkerTxt, GetWorkerPrice());
 
   const CustomerConfig& customers = GetCustomerConfig();
   Show(CustomerCapacityText, PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex));
@@ -125,10 +125,10 @@ void UpgradeHandle::HandleChangedValues() {
   Show(CustomerIncomeText, PriceAt(CustomerCost->IncreaseIncome, customers.IncreaseIncomeIndex));
 }
 
-void UpgradeHandle::Show(const Label& label, Price price, std::string_view suffix, bool isSoldOut) {
+void UpgradeHandle::Show(const Label& label, Price price, std::string_view suffix) {
   label->text = price ? fmt::format("{}{}", *price, suffix) : "MAX";
   if (const Ref<UpgradeCard> card = label->GetComponentInParents<UpgradeCard>(Inactive::Include)) {
-    card->SetSoldOut(isSoldOut || !price);
+    card->SetSoldOut(!price);
     card->SetAffordable(CanAfford(price));
   }
 }
@@ -145,6 +145,13 @@ bool UpgradeHandle::TryCharge(Price price) {
   if (!CanAfford(price)) return false;
   Charge(*price);
   return true;
+}
+
+UpgradeHandle::Price UpgradeHandle::GetWorkerPrice() {
+  // Two are all there are, whatever the price list holds after them.
+  const WorkerConfig& workers = GetWorkerConfig();
+  if (workers.WorkerIndex.Get() >= MaxWorkers) return std::nullopt;
+  return PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex);
 }
 
 UpgradeHandle::Price UpgradeHandle::GetCashierPrice() {
@@ -194,10 +201,8 @@ void UpgradeHandle::OnCashierSpawn() {
 }
 
 void UpgradeHandle::OnWorkerSpawn() {
-  WorkerConfig& workers = GetWorkerConfig();
-  if (workers.WorkerIndex.Get() >= MaxWorkers) return;
-  if (!TryCharge(PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex))) return;
-  Increment(workers.WorkerIndex);
+  if (!TryCharge(GetWorkerPrice())) return;
+  Increment(GetWorkerConfig().WorkerIndex);
   KovMessageBus::Publish(WorkerEvent::SpawnWorker());
   HandleChangedValues();
 }
@@ -226,27 +231,34 @@ void UpgradeHandle::OnCustomerIncreaseIncome() {
 void UpgradeHandle::onExit() { Tweens::Scale(GetTransform(), Vec3(), CloseSeconds); }
 
 CharacterConfig& UpgradeHandle::GetCharacterConfig() {
-  return LoadOnce(_characterConfig, ConfigPaths::Character);
+  return *Runtime::FindOnce(_characterConfig,
+                            [] { return LoadConfig<CharacterConfig>(ConfigPaths::Character); });
 }
 
 WorkerConfig& UpgradeHandle::GetWorkerConfig() {
-  return LoadOnce(_workerConfig, ConfigPaths::Worker);
+  return *Runtime::FindOnce(_workerConfig,
+                            [] { return LoadConfig<WorkerConfig>(ConfigPaths::Worker); });
 }
 
 CustomerConfig& UpgradeHandle::GetCustomerConfig() {
-  return LoadOnce(_customerConfig, ConfigPaths::Customer);
+  return *Runtime::FindOnce(_customerConfig,
+                            [] { return LoadConfig<CustomerConfig>(ConfigPaths::Customer); });
 }
 
 SpawnerConfig& UpgradeHandle::GetSpawnerConfig() {
-  return LoadOnce(_spawnerConfig, ConfigPaths::Spawner);
+  return *Runtime::FindOnce(_spawnerConfig,
+                            [] { return LoadConfig<SpawnerConfig>(ConfigPaths::Spawner); });
 }
 
 SpawnerConfig& UpgradeHandle::GetCashierConfig() {
-  return LoadOnce(_cashierConfig, ConfigPaths::Cashier);
+  return *Runtime::FindOnce(_cashierConfig,
+                            [] { return LoadConfig<SpawnerConfig>(ConfigPaths::Cashier); });
 }
 
 PresentationConfig& UpgradeHandle::GetPresentationConfig() {
-  return LoadOnce(_presentationConfig, ConfigPaths::Presentation);
+  return *Runtime::FindOnce(_presentationConfig, [] {
+    return LoadConfig<PresentationConfig>(ConfigPaths::Presentation);
+  });
 }
 
 }  // namespace Kovenza::Casaloft::Engine

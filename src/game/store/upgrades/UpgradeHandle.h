@@ -64,12 +64,13 @@ class UpgradeHandle : public StoreComponent {
 
   /// A purchase that has nothing more to give reads "MAX", and its card looks it; one that the
   /// money does not cover yet looks that.
-  void Show(const Label& label, Price price, std::string_view suffix = "", bool isSoldOut = false);
+  void Show(const Label& label, Price price, std::string_view suffix = "");
   bool CanAfford(Price price);
   /// Takes the whole part of the price.
   void Charge(float price);
   /// False, and no charge, when the player cannot have it.
   bool TryCharge(Price price);
+  Price GetWorkerPrice();
   Price GetCashierPrice();
 
   Runtime::Ref<CashierHandler> Cashier;
