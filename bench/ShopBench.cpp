@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-
 #include <malloc.h>
 
 #include <chrono>

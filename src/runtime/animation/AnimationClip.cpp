@@ -48,15 +48,16 @@ T SampleKeys(const std::vector<T>& keys, float phase, bool isLoop, T rest) {
   }
   const int from = index == count ? 0 : index;
   const int to = from == last ? 0 : from + 1;
-  return Curve(keys[from == 0 ? last : from - 1], keys[from], keys[to], keys[to == last ? 0 : to + 1],
-               t);
+  return Curve(keys[from == 0 ? last : from - 1], keys[from], keys[to],
+               keys[to == last ? 0 : to + 1], t);
 }
 
 /// The keys as they are sampled: one where they are all alike.
 template <class T, class Convert>
 std::vector<T> Prepare(const std::vector<Vec3>& keys, Convert convert) {
   std::vector<T> prepared;
-  const bool isConstant = std::ranges::adjacent_find(keys, std::ranges::not_equal_to()) == keys.end();
+  const bool isConstant =
+      std::ranges::adjacent_find(keys, std::ranges::not_equal_to()) == keys.end();
   for (const Vec3& key : keys) {
     prepared.push_back(convert(key));
     if (isConstant) break;

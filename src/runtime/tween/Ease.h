@@ -46,7 +46,8 @@ inline float EaseOutBounce(float time) {
 
 /// The progress at `time`, which runs from 0 to 1. Exactly 1 at the end. Inline, since it runs for
 /// every tween in every frame.
-[[gnu::always_inline]] inline float Evaluate(Ease ease, float time, float overshoot = DefaultOvershoot) {
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float time,
+                                             float overshoot = DefaultOvershoot) {
   if (time >= 1) return 1;
   switch (ease) {
     case Ease::Linear:
@@ -68,7 +69,8 @@ inline float EaseOutBounce(float time) {
     case Ease::OutBack:
       return 1 - Detail::EaseInBack(1 - time, overshoot);
     case Ease::InOutBounce:
-      return time < 0.5f ? (1 - Detail::EaseOutBounce(1 - 2 * time)) / 2 : (1 + Detail::EaseOutBounce(2 * time - 1)) / 2;
+      return time < 0.5f ? (1 - Detail::EaseOutBounce(1 - 2 * time)) / 2
+                         : (1 + Detail::EaseOutBounce(2 * time - 1)) / 2;
   }
   return time;
 }
