@@ -173,13 +173,12 @@ TEST(FireExtraction, ABadVertexIsLoggedButAHugeMeshFails) {
 
 TEST(FireSpread, HotCellsBurnEachFlammableNeighbourOncePerPass) {
   KovGridInfo grid = MakeGrid({5, 1, 1}, {0, 1, 2, 3, 4});
-  KovFireSpreadPass pass(grid, Random(1));
-  EXPECT_FALSE(pass.SpreadFire(1));
+  EXPECT_FALSE(KovFireSpreadPass(grid, Random(1)).SpreadFire(1));
   EXPECT_THAT(Values(grid.lifeTime), Each(100));
 
   grid.hitPoint = {-30, 50, -29.9f, 50, 5};
   grid.lifeTime = {0, 100, 0.01f, 100, 100};
-  EXPECT_TRUE(pass.SpreadFire(1));
+  EXPECT_TRUE(KovFireSpreadPass(grid, Random(1)).SpreadFire(1));
   Random same(1);
   const auto draw = [&] { return static_cast<float>(same.Range(0, 300)) / 100; };
   const float burns[] = {draw(), draw(), draw(), draw()};

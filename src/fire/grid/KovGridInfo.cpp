@@ -222,6 +222,7 @@ void KovGridInfo::FireLocalPosition(Vec3 position, int circle) {
   if (!center) return;
   ForEachCellAround(*center, circle,
                     [&](AxisIndexes cell) { hitPoint[IndexOf(cell)] = IgnitedHitPoint; });
+  ignitions.Raise();
 }
 
 void KovGridInfo::CoolWorldPosition(Vec3 position, float amount, int range) {
