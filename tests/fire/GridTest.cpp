@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 #include "fire/spread/KovFireSpreader.h"
 #include "plain/PlainFire.h"
@@ -243,6 +244,20 @@ TEST(FireSpreader, RequestsMergeIntoOnePassAndStopEndsTheWorker) {
   spreader.Update({}, 1);
   spreader.WaitUntilIdle();
   EXPECT_FALSE(spreader.IsRunning());
+}
+
+TEST(FireSpreader, AStopEndsAPassWithinAFewRows) {
+  std::vector<int> everyCell(3 * 64);
+  std::iota(everyCell.begin(), everyCell.end(), 0);
+  KovGridInfo grid = MakeGrid({3, 64, 1}, everyCell);
+  grid.FireLocalPosition({1, 0, 0}, 0);
+  grid.FireLocalPosition({1, 63, 0}, 0);
+  std::stop_source stop;
+  stop.request_stop();
+  KovFireSpreadPass(grid, Random(1), stop.get_token()).SpreadFire(1);
+  EXPECT_LT(grid.lifeTime[grid.IndexOf(1, 1, 0)], 100);
+  EXPECT_EQ(grid.lifeTime[grid.IndexOf(1, 62, 0)], 100);
+  EXPECT_EQ(grid.meshBurnAmount[0], 0);
 }
 
 TEST(FireSpreader, RefusesAGridWhoseIndexesLeaveIt) {
