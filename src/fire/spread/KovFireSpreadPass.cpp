@@ -126,11 +126,11 @@ void KovFireSpreadPass::VisitInOrder(int firstRow, int endRow) {
 
 void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
   const int xLength = _grid.xLength, bandRows = endRow - firstRow;
+  const int steps = xLength + RowLag * (bandRows - 1);
   Runs runs;
-  for (int step = 0; step < xLength + RowLag * (bandRows - 1); ++step) {
+  for (int step = FindStep(firstRow, bandRows, 0); step < steps;) {
     Band cells{};
-    std::uint32_t inOpenAir = 0;  // A bit for each row.
-    bool isEveryRunGoingOn = true;
+    std::uint32_t runsGoingOn = 0;  // A bit for each row.
     for (int row = 0; row < bandRows; ++row) {
       const int x = step - RowLag * row;
       if (x < 0) break;
@@ -144,25 +144,67 @@ void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
       if (!isRunGoingOn && !IsMarked(index)) continue;
       const bool isOpenAir =
           _places[index] == Place::OpenAir && !(_grid.hitPoint[index] < KovGridInfo::HotHitPoint);
-      if (!(isRunGoingOn && isOpenAir && run.mean > 0)) {
-        EndRun(run);
-        if (!IsMarked(index)) continue;
-        if (!isOpenAir || !(_grid.smoke[index] > 0)) {
-          Visit(index);
-          continue;
-        }
-        isEveryRunGoingOn = false;
+      if (isRunGoingOn && isOpenAir && run.mean > 0) {
+        cells[row] = index;
+        runsGoingOn |= 1u << row;
+        continue;
       }
-      cells[row] = index;
-      inOpenAir |= 1u << row;
+      EndRun(run);
+      if (!IsMarked(index)) continue;
+      if (isOpenAir && _grid.smoke[index] > 0) {
+        StartRun(run, index);
+      } else {
+        Visit(index);
+      }
     }
-    if (inOpenAir == 0) continue;
-    if (!isEveryRunGoingOn) {
-      for (Run& run : runs) EndRun(run);
-    }
-    ShareSmokeInOpenAir(cells, inOpenAir, isEveryRunGoingOn, runs);
+    if (runsGoingOn != 0) ShareSmokeAlongRuns(cells, runsGoingOn, runs);
+    // A visit marks no cell that an earlier step would have visited.
+    const bool isAnyRunGoingOn =
+        std::ranges::any_of(runs, [](const Run& run) { return run.cell >= 0; });
+    step = isAnyRunGoingOn ? step + 1 : FindStep(firstRow, bandRows, step + 1);
   }
   for (Run& run : runs) EndRun(run);
+}
+
+int KovFireSpreadPass::FindStep(int firstRow, int bandRows, int from) const {
+  const int xLength = _grid.xLength;
+  int found = xLength + RowLag * (bandRows - 1);
+  for (int row = 0; row < bandRows; ++row) {
+    const int first = (firstRow + row) * xLength, end = first + xLength;
+    for (int index = first + std::max(0, from - RowLag * row); index < end;) {
+      const std::uint64_t word = _marks[index >> 6] >> (index & 63);
+      if (word == 0) {
+        index = (index | (BitsPerMark - 1)) + 1;
+        continue;
+      }
+      index += std::countr_zero(word);
+      if (index < end) found = std::min(found, index - first + RowLag * row);
+      break;
+    }
+  }
+  return found;
+}
+
+void KovFireSpreadPass::StartRun(Run& run, int index) {
+  const std::span smokes(_grid.smoke);
+  float total = smokes[index];
+  bool isAllSmoky = true;
+  ForEachNeighbourInside(index, [&](int neighbour) {
+    if (neighbour == index) return;
+    const float value = smokes[neighbour];
+    isAllSmoky &= value > 0;
+    total += value;
+  });
+  run = {index, total / NeighbourhoodSize};
+  const int row = _grid.IndexOf(0, 1, 0), plane = _grid.IndexOf(0, 0, 1);
+  for (int z = -1; z <= 1; ++z) {
+    for (int y = -1; y <= 1; ++y) {
+      const int behind = index - 1 + y * row + z * plane;
+      smokes[behind] = run.mean;
+      // Smoky cells are marked already.
+      if (!isAllSmoky) MarkThree(behind);
+    }
+  }
 }
 
 void KovFireSpreadPass::EndRun(Run& run) {
@@ -265,10 +307,9 @@ void KovFireSpreadPass::ShareSmokeInOpenAir(int index, float smoke) {
   }
 }
 
-// The same for a cell in each of some rows of a band, side by side. The mean is written only to the
-// cells behind each: the run's next cell in open air overwrites the others, or `EndRun` writes them.
-void KovFireSpreadPass::ShareSmokeInOpenAir(Band cells, std::uint32_t rows, bool isEveryRunGoingOn,
-                                            Runs& runs) {
+// A run's next cell and those before and beside it hold the mean of its last cell, so only the nine
+// ahead are read. The sum is the same as `StartRun`'s, to the last bit.
+void KovFireSpreadPass::ShareSmokeAlongRuns(Band cells, std::uint32_t rows, Runs& runs) {
   // Lanes of four, for which every processor has instructions.
   using Four = float __attribute__((vector_size(4 * sizeof(float))));
   using FourMasks = int __attribute__((vector_size(4 * sizeof(int))));
@@ -284,45 +325,26 @@ void KovFireSpreadPass::ShareSmokeInOpenAir(Band cells, std::uint32_t rows, bool
     lastMeans[lane] = runs[isUsed ? lane : first].mean;
   }
   const std::span smokes(_grid.smoke);
-  const auto gather = [&](int four, int offset) {
-    const int* const at = &cells[4 * four];
-    return Four{smokes[at[0] + offset], smokes[at[1] + offset], smokes[at[2] + offset],
-                smokes[at[3] + offset]};
-  };
   const Four none{};
   std::array<Four, Fours> total;
   std::array<FourMasks, Fours> isSmoky;
-  if (isEveryRunGoingOn) {
-    // Each cell and those before and beside it hold the mean of its run's last cell.
-    for (int four = 0; four < Fours; ++four) {
-      const float* const at = &lastMeans[4 * four];
-      const Four last{at[0], at[1], at[2], at[3]};
-      total[four] = last;
-      isSmoky[four] = last > none;
-      constexpr int Known = 17;  // The neighbours before and beside it.
-      for (int i = 0; i < Known; ++i) total[four] += last;
-    }
-    ForEachNeighbourAhead([&](int offset) {
-      for (int four = 0; four < Fours; ++four) {
-        const Four values = gather(four, offset);
-        isSmoky[four] &= values > none;
-        total[four] += values;
-      }
-    });
-  } else {
-    for (int four = 0; four < Fours; ++four) {
-      total[four] = gather(four, 0);
-      isSmoky[four] = total[four] > none;
-    }
-    ForEachNeighbourInside(0, [&](int offset) {
-      if (offset == 0) return;
-      for (int four = 0; four < Fours; ++four) {
-        const Four values = gather(four, offset);
-        isSmoky[four] &= values > none;
-        total[four] += values;
-      }
-    });
+  for (int four = 0; four < Fours; ++four) {
+    const float* const at = &lastMeans[4 * four];
+    const Four last{at[0], at[1], at[2], at[3]};
+    total[four] = last;
+    isSmoky[four] = last > none;
+    constexpr int Known = 17;  // The neighbours before and beside it.
+    for (int i = 0; i < Known; ++i) total[four] += last;
   }
+  ForEachNeighbourAhead([&](int offset) {
+    for (int four = 0; four < Fours; ++four) {
+      const int* const at = &cells[4 * four];
+      const Four values{smokes[at[0] + offset], smokes[at[1] + offset], smokes[at[2] + offset],
+                        smokes[at[3] + offset]};
+      isSmoky[four] &= values > none;
+      total[four] += values;
+    }
+  });
   std::array<float, BandRows> mean;
   for (int four = 0; four < Fours; ++four) {
     const Four quotient = total[four] / static_cast<float>(NeighbourhoodSize);
@@ -339,6 +361,7 @@ void KovFireSpreadPass::ShareSmokeInOpenAir(Band cells, std::uint32_t rows, bool
   for (int lane = 0; lane < BandRows; ++lane) {
     if ((rows >> lane & 1) == 0) continue;
     runs[lane] = {cells[lane], mean[lane]};
+    // Only the nine ahead can be new to smoke.
     if (isSmoky[lane / 4][lane % 4] != 0) continue;
     for (int z = -1; z <= 1; ++z) {
       for (int y = -1; y <= 1; ++y) MarkThree(cells[lane] - 1 + y * row + z * plane);

@@ -65,6 +65,8 @@ class KovFireSpreadPass {
   int GetRow(int index) const { return index / _grid.xLength; }
   void VisitInOrder(int firstRow, int endRow);
   void VisitInterleaved(int firstRow, int endRow);
+  /// The first step of a band, from `from` on, at which a row has a marked cell.
+  int FindStep(int firstRow, int bandRows, int from) const;
   /// Writes the rest of a run's mean.
   void EndRun(Run& run);
   void Visit(int index);
@@ -76,8 +78,11 @@ class KovFireSpreadPass {
   void ShareSmoke(Model::AxisIndexes cell, float smoke);
   void ShareSmokeInside(int index, float smoke);
   void ShareSmokeInOpenAir(int index, float smoke);
-  /// For the cells of the rows whose bits are set in `rows`.
-  void ShareSmokeInOpenAir(Band cells, std::uint32_t rows, bool isEveryRunGoingOn, Runs& runs);
+  /// `ShareSmokeInOpenAir`, writing the mean only to the cells behind: the run's next cell in open
+  /// air overwrites the others, or `EndRun` writes them.
+  void StartRun(Run& run, int index);
+  /// The same for the next cell of each run of the rows whose bits are set in `rows`, side by side.
+  void ShareSmokeAlongRuns(Band cells, std::uint32_t rows, Runs& runs);
   /// Evens out the smoke of `source`, which is `smoke`, with that of the neighbours that
   /// `forEachNeighbour(visit)` visits in order, the source among them, leaving out flammable ones.
   template <class ForEachNeighbour>
