@@ -130,8 +130,8 @@ TEST(FireGridFile, ShipsAsAResourceByDefault) {
   EXPECT_EQ(KovResourcesGridInfoJsonFileInfo("Barn").GetFullPath(), "Data/GridInfos/Barn");
 }
 
-/// The scene "Farm": three fire creators side by side, each over one box. The last two have the same
-/// name once it is fit for a file, and the last can get a second box.
+/// The scene "Farm": three fire creators side by side, each over one box. The last two have the
+/// same name once it is fit for a file, and the last can get a second box.
 class Farm : public Testing::TestApp {
  public:
   Farm() : TestApp({.registerTypes = RegisterFire, .files = {{"Farm.scene.json", Scene}}}) {

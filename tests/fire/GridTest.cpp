@@ -201,6 +201,7 @@ TEST(FireSpread, SmokeEvensOutThroughAirAndVentsAboveTheThreshold) {
 TEST(FireSpread, GivesTheSameValuesAsVisitingEveryNeighbour) {
   Random random(3);
   const Meshes cases[] = {{ToMesh(Runtime::Primitives::Sphere(Vec3(5), 16))},
+                          {ToMesh(Runtime::Primitives::Sphere(Vec3(14), 12))},
                           {ToMesh(Runtime::Primitives::Plane({8, 3}))},
                           {Scatter(random, 20, {6, 2, 3}, 2), Scatter(random, 20, {6, 2, 3}, 1)}};
   for (const Meshes& meshes : cases) {

@@ -161,7 +161,8 @@ void KovFireCreator::SimulateFire() {
   _display.InitParticleSystems(GetTransform(), _fireLight);
 
   _grid = nullptr;
-  std::vector<MeshData> copies = KovMeshGridExtractor(std::move(meshes)).CaptureMeshes(GetTransform());
+  std::vector<MeshData> copies =
+      KovMeshGridExtractor(std::move(meshes)).CaptureMeshes(GetTransform());
   const Location location = LocateGridFile();
   if (auto grid = ReadGrid(location, copies)) {
     OnGridInfoFound(std::move(grid));

@@ -132,8 +132,8 @@ class KovGridInfo {
 
   // One element per cell.
   std::vector<Runtime::Vec3> positions;
-  std::vector<std::uint8_t> flammable;          ///< A mesh's surface passes through the cell.
-  std::vector<std::uint8_t> fireSpreaded;       ///< Only grid files have a use for it.
+  std::vector<std::uint8_t> flammable;     ///< A mesh's surface passes through the cell.
+  std::vector<std::uint8_t> fireSpreaded;  ///< Only grid files have a use for it.
   /// Burning at 0 and below. Both threads write it; whoever lowers it other than by
   /// `FireLocalPosition` then raises `ignitions`.
   std::vector<KovSharedValue<float>> hitPoint;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -15,8 +14,8 @@ namespace Kovenza::Engine::Systems::FireSystem {
 ///
 /// A pass gives what visiting every cell in index order would, but it visits only the cells that
 /// may be hot or smoky: those that earlier passes heated or smoked, and those that an ignition
-/// (`KovGridInfo::ignitions`) or the grid it was made with had hot. So its cost follows the fire and
-/// its smoke, not the size of the grid.
+/// (`KovGridInfo::ignitions`) or the grid it was made with had hot. So its cost follows the fire
+/// and its smoke, not the size of the grid.
 class KovFireSpreadPass {
  public:
   /// The smoke that a cell gives off when it is burnt, and that a border cell vents in one pass.
@@ -49,13 +48,15 @@ class KovFireSpreadPass {
   void Unmark(int index) { _marks[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
   bool IsAnyMarked(int first, int end) const;
 
-  /// Rows of x visited side by side, where no cell is hot: their smoke then evens out on many cells
-  /// at once.
+  /// Rows of x visited side by side, each a few cells behind the one before, where none of them
+  /// holds a hot cell: their smoke then evens out in one vector, while every cell still finds what
+  /// a visit in index order would find. Rows with a hot cell go in index order, since burning draws
+  /// random numbers.
   static constexpr int BandRows = 4;
   /// A cell of each row of a band.
   using Band = std::array<int, BandRows>;
-  /// The last cell in open air that a row of a band has shared smoke around, when it has written
-  /// the mean only to the cells before it.
+  /// The last cell in open air that a row of a band has shared smoke around, which has written the
+  /// mean only to the cells behind it so far.
   struct Run {
     int cell = -1;
     float mean = 0;
