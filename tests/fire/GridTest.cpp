@@ -87,6 +87,10 @@ TEST(FireGrid, BordersAreTheSidesAndTheTopAndEdgesTheTwelveOfTheBox) {
              grid.CheckEdgeZAxis(index, z, y);
   }
   EXPECT_EQ(edges, 8 + 4 * (1 + 2 + 3));
+  // The first cell of the second plane is on an edge along z, not on one along x.
+  const int secondPlane = grid.IndexOf(0, 0, 1);
+  EXPECT_FALSE(grid.CheckEdgeXAxis(secondPlane, 0));
+  EXPECT_TRUE(grid.CheckEdgeZAxis(secondPlane, 1, 0));
   EXPECT_EQ(grid.GetNeighbourIndex(grid.IndexOf(1, 2, 3), -1, 1, -1), grid.IndexOf(0, 3, 2));
   EXPECT_LT(grid.GetNeighbourIndex(0, INT_MAX, INT_MAX, INT_MAX), 0);
 }

@@ -290,6 +290,7 @@ Vec3 KovGridInfo::GetRandomOffset() const {
   return cellSize * Vec3{random.Value(), random.Value(), random.Value()};
 }
 
+// The first plane is z = 0: index xLength · yLength already lies in the second.
 bool KovGridInfo::IsInEndPlane(int index) const {
   return IsAtEnd(GetDimensionIndexes(index).z, zLength);
 }
