@@ -25,11 +25,12 @@ constexpr auto Counter = R"({"objects": [
   {"name": "MainCharacter", "tag": "Player", "position": [10, 0, 10],
    "components": {"BoxCollider": {"size": 3}}}]})";
 
-// Customers line up along x from the pay point, which lies inside the counter's trigger.
+// Customers line up along x from the pay point, which lies inside the counter's trigger. The
+// formation marks two places; the line goes on behind them at the same spacing.
 std::string WithLine() {
   std::string scene = Counter;
   scene.insert(scene.rfind("]}"), R"(, {"name": "Customers", "rotation": [0, 90, 0], "components": {
-      "BoxFormation": {"_unitWidth": 1, "_unitDepth": 8, "Spread": 1.15},
+      "BoxFormation": {"_unitWidth": 1, "_unitDepth": 2, "Spread": 1.15},
       "CustomerManager": {"Formation": ".", "customers": ["@Templates/Customer"]}}})");
   return scene;
 }

@@ -4,6 +4,7 @@
 #include "game/kit/player/InputChannelSO.h"
 #include "game/kit/stations/PickableCollectorMultipleCondition.h"
 #include "game/kit/stations/PickableCollectorStockpiler.h"
+#include "game/kit/utils/IntervalTimer.h"
 #include "runtime/scene/Find.h"
 
 namespace Testing {
@@ -84,6 +85,8 @@ TEST_F(Stations, TheSpawnerFillsItsPileAtItsPaceAndHandsItOut) {
   EXPECT_EQ(Count("Box"), 2u);
   app.RunFor(2);
   EXPECT_EQ(Count("Box"), 2u);
+  // It says so once, not on every step that the pile stays full.
+  EXPECT_EQ(std::ranges::count(app.TakeLog(LogLevel::Commentary), "PAUSE"), 1);
 
   InventoryManager& worker = Hire({0, 0, 0});
   app.RunFor(0.2);
@@ -94,6 +97,35 @@ TEST_F(Stations, TheSpawnerFillsItsPileAtItsPaceAndHandsItOut) {
   EXPECT_EQ(Count("Box"), 0u);
   app.RunFor(0.4);
   EXPECT_EQ(Count("Box"), 1u);
+}
+
+TEST_F(Stations, TheSpawnerKeepsToItsPaceForTenMinutes) {
+  Configuration<Kovenza::Casaloft::Engine::CharacterConfig>(
+      Kovenza::Casaloft::Engine::ConfigPaths::Character)
+      .SpawnCapacity.Set(1000);
+  app.RunFor(599.5);
+  EXPECT_EQ(Count("Box"), 599u);
+}
+
+TEST(IntervalTimer, TicksAtItsPaceWhateverTheStepsAndCarriesWhatTheyRunOver) {
+  const struct {
+    float interval, step;
+    int steps, ticks;
+  } cases[] = {{1, 0.02f, 180'000, 3600},
+               {0.15f, 0.02f, 7500, 1000},
+               {0.45f, 1.f / 60, 27'000, 1000},
+               {1.5f, 0.02f, 75'000, 1000}};
+  for (const auto& [interval, step, steps, ticks] : cases) {
+    IntervalTimer timer;
+    int ticked = 0;
+    for (int i = 0; i < steps; ++i) {
+      if (timer.Advance(step, interval)) {
+        timer.Restart(interval);
+        ++ticked;
+      }
+    }
+    EXPECT_EQ(ticked, ticks) << interval << " s in steps of " << step;
+  }
 }
 
 TEST_F(Stations, TheSpawnerHandsThePlayerBoxesOnlyWhileItStandsStill) {

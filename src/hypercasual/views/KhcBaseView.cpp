@@ -21,9 +21,12 @@ void KhcBaseView::Describe(Runtime::TypeBuilder<KhcBaseView>& type) {
       .Action("Hide", &KhcBaseView::Hide);
 }
 
+// Each fade finishes the one under way, so that a late end of a fade-out cannot switch off a view
+// that has been shown since.
 void KhcBaseView::Show() {
-  ChangeVisibilitySelf(true);
   CanvasGroup& group = GetCanvasGroup();
+  Runtime::Tweens::CompleteAll(group);
+  ChangeVisibilitySelf(true);
   group.isInteractable = true;
   Runtime::Tweens::Fade(group, 1, FadeSeconds).SetUnscaled().OnComplete([&group] {
     group.blocksRaycasts = true;
@@ -33,6 +36,7 @@ void KhcBaseView::Show() {
 void KhcBaseView::Hide() {
   CanvasGroup& group = GetCanvasGroup();
   group.isInteractable = false;
+  Runtime::Tweens::CompleteAll(group);
   Runtime::Tweens::Fade(group, 0, FadeSeconds).SetUnscaled().OnComplete(this, [this, &group] {
     group.blocksRaycasts = false;
     ChangeVisibilitySelf(false);

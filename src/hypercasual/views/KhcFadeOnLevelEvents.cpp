@@ -31,12 +31,16 @@ void KhcFadeOnLevelEvents::UnRegisterEventHandlers() {
   if (_canvasGroup) Runtime::Tweens::KillAll(*_canvasGroup);
 }
 
+// Each fade stops the other, so that the end of a fade-out cannot switch off a HUD that has come
+// back.
 void KhcFadeOnLevelEvents::HandleOnStart(const KhcLevelEvents::OnStart& /*event*/) {
+  Runtime::Tweens::KillAll(GetCanvasGroup());
   GetCanvasGroup().SetAlpha(0);
   Runtime::Tweens::Fade(GetCanvasGroup(), 1, FadeSeconds);
 }
 
 void KhcFadeOnLevelEvents::HandleOnEnd(const KhcLevelEvents::OnEnd& /*event*/) {
+  Runtime::Tweens::KillAll(GetCanvasGroup());
   GetCanvasGroup().SetAlpha(1);
   Runtime::Tweens::Fade(GetCanvasGroup(), 0, FadeSeconds).OnComplete(this, [this] {
     GetSceneObject().SetActive(false);

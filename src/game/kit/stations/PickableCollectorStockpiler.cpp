@@ -68,10 +68,7 @@ Task<> PickableCollectorStockpiler::CollectFromPlayer(Ref<InventoryManager> carr
 }
 
 void PickableCollectorStockpiler::TakeInFrom(InventoryManager& carrier) {
-  if (_currentStockpilingTimer < _stockpileEveryXSec) {
-    _currentStockpilingTimer += Time::GetDelta();
-    return;
-  }
+  if (!_currentStockpilingTimer.Advance(Time::GetDelta(), _stockpileEveryXSec)) return;
   if (!CanStack) return;
   const Ref<Pickable> item = carrier.TakePickable(_ruleset->InputPoolerSO);
   if (!item) return;
@@ -79,7 +76,7 @@ void PickableCollectorStockpiler::TakeInFrom(InventoryManager& carrier) {
   ReportRemoval(carrier);
   if (carrier.IsPlayer() || carrier.IsWorker()) AppearBuyableItem();
   JumpOrganized(*item, *_unmodifiedStockpilePoint, _unmodifiedItems.Push(*item));
-  _currentStockpilingTimer = 0;
+  _currentStockpilingTimer.Restart(_stockpileEveryXSec);
 }
 
 void PickableCollectorStockpiler::ReportRemoval(const InventoryManager& carrier) {
@@ -97,11 +94,9 @@ void PickableCollectorStockpiler::ReportRemoval(const InventoryManager& carrier)
 void PickableCollectorStockpiler::ModifyItem() {
   if (_unmodifiedItems.IsEmpty()) return;
   const float workSpeed = static_cast<float>(_workSpeedMultiplier) + BaseWorkSpeed;
-  if (_currentModifiedItemTimer < _modifyingTimePerItem / workSpeed) {
-    _currentModifiedItemTimer += Time::GetDelta();
-    return;
-  }
-  _currentModifiedItemTimer = 0;
+  const float interval = _modifyingTimePerItem / workSpeed;
+  if (!_currentModifiedItemTimer.Advance(Time::GetDelta(), interval)) return;
+  _currentModifiedItemTimer.Restart(interval);
 
   Pickable& item = ApplyModifying(*_unmodifiedItems.Pop());
   JumpOrganized(item, *_modifiedStockpilePoint, SpawnedPickables.Push(item));

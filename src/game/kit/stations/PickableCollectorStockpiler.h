@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/kit/stations/PickableCollectorBase.h"
+#include "game/kit/utils/IntervalTimer.h"
 
 namespace Stackyard::Pickables {
 
@@ -61,8 +62,8 @@ class PickableCollectorStockpiler : public PickableCollectorBase, public IUpgrad
   bool isRoomItem = false;
 
   PickableStack _unmodifiedItems;
-  float _currentModifiedItemTimer = 0;
-  float _currentStockpilingTimer = 0;
+  IntervalTimer _currentModifiedItemTimer;
+  IntervalTimer _currentStockpilingTimer;
   int _workSpeedMultiplier = 0;
 };
 
