@@ -1,5 +1,7 @@
 #include "fire/creator/KovFireCreator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -56,15 +58,16 @@ void RequireCollider(const Runtime::MeshRenderer& renderer) {
 
 /// The names from the scene's root down to the object, in characters that are safe in a file name.
 std::string DescribePlace(const Runtime::Component& component) {
-  std::string place;
+  std::vector<std::string> names;
   for (Ref<Runtime::Transform> at = &component.GetTransform(); at; at = at->GetParent()) {
     std::string name = at->GetSceneObject().GetName();
     for (char& c : name) {
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
     }
-    place = place.empty() ? name : name + "." + place;
+    names.push_back(std::move(name));
   }
-  return place;
+  std::ranges::reverse(names);
+  return fmt::format("{}", fmt::join(names, "."));
 }
 
 void PlaceAt(KovGridInfo& grid, Vec3 origin) {
@@ -181,7 +184,8 @@ std::string KovFireCreator::GetGridFileName() const {
   const std::string& scene = Runtime::Scenes::Current().GetActive().name;
   std::set<std::string> taken;
   for (const auto& creator : Runtime::FindAll<KovFireCreator>(Runtime::Inactive::Include)) {
-    const std::string wanted = taken.empty() ? scene : scene + "-" + DescribePlace(*creator);
+    const std::string wanted =
+        taken.empty() ? scene : fmt::format("{}-{}", scene, DescribePlace(*creator));
     std::string name = wanted;
     for (int copy = 2; taken.contains(name); ++copy) name = fmt::format("{}-{}", wanted, copy);
     if (creator.Get() == this) return name;
