@@ -142,8 +142,9 @@ void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
       const int index = (firstRow + row) * xLength + x;
       const bool isRunGoingOn = run.cell >= 0;
       if (!isRunGoingOn && !IsMarked(index)) continue;
-      const bool isOpenAir =
-          _places[index] == Place::OpenAir && !(_grid.hitPoint[index] < KovGridInfo::HotHitPoint);
+      // No cell of the band is hot, unless an ignition is racing this pass; and one in open air
+      // has nothing to burn.
+      const bool isOpenAir = _places[index] == Place::OpenAir;
       if (isRunGoingOn && isOpenAir && run.mean > 0) {
         cells[row] = index;
         runsGoingOn |= 1u << row;
@@ -275,9 +276,16 @@ void KovFireSpreadPass::EmitSmoke(int index) {
 }
 
 void KovFireSpreadPass::ShareSmoke(AxisIndexes cell, float smoke) {
-  ShareSmokeAmong(_grid.IndexOf(cell), smoke, [&](auto visit) {
-    _grid.ForEachCellAround(cell, 1,
-                            [&](AxisIndexes neighbour) { visit(_grid.IndexOf(neighbour)); });
+  const int index = _grid.IndexOf(cell);
+  const AxisIndexes first = glm::max(cell - 1, AxisIndexes(0)) - cell;
+  const AxisIndexes last = glm::min(cell + 1, _grid.GetLengths() - 1) - cell;
+  const int row = _grid.IndexOf(0, 1, 0), plane = _grid.IndexOf(0, 0, 1);
+  ShareSmokeAmong(index, smoke, [&](auto visit) {
+    for (int x = first.x; x <= last.x; ++x) {
+      for (int y = first.y; y <= last.y; ++y) {
+        for (int z = first.z; z <= last.z; ++z) visit(index + x + y * row + z * plane);
+      }
+    }
   });
 }
 
