@@ -40,10 +40,10 @@ constexpr auto Scene = R"({"objects": [
       "_stockpileEveryXSec": 0.1, "_modifyingTimePerItem": 0.01, "JumpDuration": 0.05,
       "RowColumnHeight": {"RowCount": 1, "ColumnCount": 2},
       "UpgradeConfig": "@Data/Configuration/Upgrade/SpawnerConfig",
-      "BuyableItems": ["Slot1", "Slot2", "Slot3"]}},
+      "BuyableItems": ["Slot1", "Slot2", "Slot3"], "_emptyNotice": "Notice"}},
    "children": [
      {"name": "Slot1", "active": false}, {"name": "Slot2", "active": false},
-     {"name": "Slot3", "active": false},
+     {"name": "Slot3", "active": false}, {"name": "Notice"},
      {"name": "Collector", "position": [0, 0, -4], "components": {
        "BoxCollider": {"size": 1.5, "isTrigger": true},
        "PickableSourceCollector": {"_pickableCollectorBase": "..",
@@ -186,6 +186,8 @@ TEST_F(Stations, TheWorkshopTakesWhatItsRecipeStillNeedsAndMakesOneItem) {
 
 TEST_F(Stations, AShelfShowsWhatItHoldsAndTakesMoreAsCustomersBuy) {
   using namespace Kovenza::Casaloft::Engine;
+  const SceneObject& notice = app.Get("Notice");
+  EXPECT_TRUE(notice.IsActiveSelf());
   Configuration<WorkerConfig>(ConfigPaths::Worker).EntityStackCapacity.Set(4);
   InventoryManager& worker = Hire({-10, 0, -10});
   for (int i = 0; i < 4; ++i) {
@@ -197,6 +199,7 @@ TEST_F(Stations, AShelfShowsWhatItHoldsAndTakesMoreAsCustomersBuy) {
   EXPECT_EQ(Shown(), 3u);
   EXPECT_TRUE(worker.ContainsPickable(Kind("BoxPool")));
   EXPECT_EQ(app.Get<Pickables::PickableCollectorStockpiler>("Shelf").GetReadyCount(), 3);
+  EXPECT_FALSE(notice.IsActiveSelf());
 
   Configuration<CustomerConfig>(ConfigPaths::Customer).EntityStackCapacity.Set(2);
   InventoryManager& customer = Hire({-10, 0, -14}, "Customer");
@@ -206,6 +209,15 @@ TEST_F(Stations, AShelfShowsWhatItHoldsAndTakesMoreAsCustomersBuy) {
   EXPECT_FALSE(worker.ContainsPickable(Kind("BoxPool")));
   EXPECT_EQ(Shown(), 2u);
   EXPECT_EQ(app.Get<Pickables::PickableCollectorStockpiler>("Shelf").GetReadyCount(), 2);
+  // The first slot to fill was the first to sell, and goods are still on show.
+  EXPECT_FALSE(app.Get("Slot1").IsActiveSelf());
+  EXPECT_FALSE(notice.IsActiveSelf());
+
+  DestroyImmediately(customer.GetSceneObject());
+  Hire({-10, 0, -14}, "Customer");
+  app.RunFor(1);
+  EXPECT_EQ(Shown(), 0u);
+  EXPECT_TRUE(notice.IsActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "config/services/KovCustomAssetConfigSaveService.h"
 
+#include "runtime/core/Files.h"
+
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
 
 using Model::KovCustomAssetConfigBase;
@@ -15,7 +17,7 @@ void KovCustomAssetConfigSaveComponent::SaveAll() {
 
 void KovCustomAssetConfigSaveComponent::DeleteAllSave() {
   ForEachConfig([this](const KovCustomAssetConfigBase& config) {
-    std::filesystem::remove(GetLoadService().GetConfig()->GetFilePath(config));
+    Runtime::Files::Remove(GetLoadService().GetConfig()->GetFilePath(config));
   });
 }
 

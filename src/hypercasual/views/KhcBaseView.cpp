@@ -2,6 +2,7 @@
 
 #include "foundation/extensions/KovComponentExt.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/tween/Tweens.h"
 
 namespace Kovenza::HyperCasual::Engine::Views {
@@ -44,8 +45,7 @@ void KhcBaseView::Hide() {
 }
 
 CanvasGroup& KhcBaseView::GetCanvasGroup() {
-  if (!_canvasGroup) _canvasGroup = GetOrAddComponent<CanvasGroup>(*this);
-  return *_canvasGroup;
+  return *Runtime::FindOnce(_canvasGroup, [this] { return GetOrAddComponent<CanvasGroup>(*this); });
 }
 
 void KhcBaseView::ChangeVisibilitySelf(bool isVisible) {

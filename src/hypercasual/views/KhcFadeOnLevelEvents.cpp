@@ -2,6 +2,7 @@
 
 #include "foundation/events/KovMessageBus.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/tween/Tweens.h"
 
@@ -48,8 +49,7 @@ void KhcFadeOnLevelEvents::HandleOnEnd(const KhcLevelEvents::OnEnd& /*event*/) {
 }
 
 Runtime::CanvasGroup& KhcFadeOnLevelEvents::GetCanvasGroup() {
-  if (!_canvasGroup) _canvasGroup = GetComponent<Runtime::CanvasGroup>();
-  return *_canvasGroup;
+  return *Runtime::FindOnce(_canvasGroup, [this] { return GetComponent<Runtime::CanvasGroup>(); });
 }
 
 }  // namespace Kovenza::HyperCasual::Engine::Views

@@ -46,6 +46,7 @@ void PickableCollectorStockpiler::Describe(TypeBuilder<PickableCollectorStockpil
       .Field("_unmodifiedStockpilePoint", &Self::_unmodifiedStockpilePoint)
       .Field("_stockpileEveryXSec", &Self::_stockpileEveryXSec)
       .Field("BuyableItems", &Self::BuyableItems)
+      .Field("_emptyNotice", &Self::_emptyNotice)
       .Field("isRoomItem", &Self::isRoomItem);
   type.Field("_modifyingTimePerItem", &Self::_modifyingTimePerItem).Range(0, 10);
 }
@@ -57,10 +58,13 @@ void PickableCollectorStockpiler::OnValidate() {
 
 void PickableCollectorStockpiler::OnEnable() {
   RowColumnHeight.HeightCount = UpgradeConfig->SpawnCapacity.Get();
+  ShowEmptyNotice();
 }
 
 Task<> PickableCollectorStockpiler::CollectFromPlayer(Ref<InventoryManager> carrier) {
   if (HasTag(StoreTags::Cashier)) CanStack = true;
+  // The intake timer is the station's, and each carrier inside moves it on: a cashier who stands
+  // at the counter with the player, or a worker at a shelf with them, are two pairs of hands.
   while (carrier) {
     if (!IsFull(SpawnedPickables) && !IsUnmodifiedItemCapacityFull()) TakeInFrom(*carrier);
     co_await NextFrame();
@@ -92,7 +96,8 @@ void PickableCollectorStockpiler::ReportRemoval(const InventoryManager& carrier)
 }
 
 void PickableCollectorStockpiler::ModifyItem() {
-  if (_unmodifiedItems.IsEmpty()) return;
+  // A full ready stack waits, or the items still in intake would pile up past its grid.
+  if (_unmodifiedItems.IsEmpty() || IsFull(SpawnedPickables)) return;
   const float workSpeed = static_cast<float>(_workSpeedMultiplier) + BaseWorkSpeed;
   const float interval = _modifyingTimePerItem / workSpeed;
   if (!_currentModifiedItemTimer.Advance(Time::GetDelta(), interval)) return;
@@ -119,12 +124,18 @@ void PickableCollectorStockpiler::AppearBuyableItem() {
   if (!hidden) return;
   hidden->SetActive(true);
   CanStack = static_cast<bool>(FindBuyableItem(false));
+  ShowEmptyNotice();
 }
 
 void PickableCollectorStockpiler::HideBuyableItem() {
   const Ref<SceneObject> shown = FindBuyableItem(true);
   CanStack = static_cast<bool>(shown);
   if (shown) shown->SetActive(false);
+  ShowEmptyNotice();
+}
+
+void PickableCollectorStockpiler::ShowEmptyNotice() {
+  if (_emptyNotice) _emptyNotice->SetActive(CanStack && !FindBuyableItem(true));
 }
 
 Ref<SceneObject> PickableCollectorStockpiler::FindBuyableItem(bool isShown) const {

@@ -52,6 +52,7 @@ class PickableCollectorStockpiler : public PickableCollectorBase, public IUpgrad
   /// Sends `previous` back to its pool and returns what it turns into.
   Pickable& ApplyModifying(Pickable& previous);
   Runtime::Ref<Runtime::SceneObject> FindBuyableItem(bool isShown) const;
+  void ShowEmptyNotice();
 
   Runtime::Ref<PickableCollectorStockpilerRuleset> _ruleset;
   Runtime::Ref<Runtime::Transform> _modifiedStockpilePoint;
@@ -60,6 +61,8 @@ class PickableCollectorStockpiler : public PickableCollectorBase, public IUpgrad
   float _modifyingTimePerItem = 0;
   float _stockpileEveryXSec = 0;
   bool isRoomItem = false;
+  /// If there is one: shown while nothing is on display and the station takes items.
+  Runtime::Ref<Runtime::SceneObject> _emptyNotice;
 
   PickableStack _unmodifiedItems;
   IntervalTimer _currentModifiedItemTimer;
