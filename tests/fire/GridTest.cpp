@@ -251,18 +251,20 @@ TEST(FireSpreader, RequestsMergeIntoOnePassAndStopEndsTheWorker) {
   EXPECT_FALSE(spreader.IsRunning());
 }
 
-TEST(FireSpreader, AStopEndsAPassWithinAFewRows) {
-  std::vector<int> everyCell(3 * 64);
-  std::iota(everyCell.begin(), everyCell.end(), 0);
-  KovGridInfo grid = MakeGrid({3, 64, 1}, everyCell);
-  grid.FireLocalPosition({1, 0, 0}, 0);
-  grid.FireLocalPosition({1, 63, 0}, 0);
-  std::stop_source stop;
-  stop.request_stop();
-  KovFireSpreadPass(grid, Random(1), stop.get_token()).SpreadFire(1);
-  EXPECT_LT(grid.lifeTime[grid.IndexOf(1, 1, 0)], 100);
-  EXPECT_EQ(grid.lifeTime[grid.IndexOf(1, 62, 0)], 100);
-  EXPECT_EQ(grid.meshBurnAmount[0], 0);
+TEST(FireSpreader, AStopEndsAPassLongBeforeTheLastCell) {
+  // Many short rows, and one long one.
+  for (const AxisIndexes lengths : {AxisIndexes(3, 64, 1), AxisIndexes(50000, 1, 1)}) {
+    std::vector<int> everyCell(static_cast<std::size_t>(lengths.x) * lengths.y);
+    std::iota(everyCell.begin(), everyCell.end(), 0);
+    KovGridInfo grid = MakeGrid(lengths, everyCell);
+    std::ranges::fill(grid.hitPoint, KovGridInfo::IgnitedHitPoint);
+    std::stop_source stop;
+    stop.request_stop();
+    KovFireSpreadPass(grid, Random(1), stop.get_token()).SpreadFire(1);
+    EXPECT_LT(grid.lifeTime[1], 100) << lengths.x;
+    EXPECT_EQ(grid.lifeTime[grid.GetCellCount() - 2], 100) << lengths.x;
+    EXPECT_EQ(grid.meshBurnAmount[0], 0) << lengths.x;
+  }
 }
 
 TEST(FireSpreader, RefusesAGridWhoseIndexesLeaveIt) {

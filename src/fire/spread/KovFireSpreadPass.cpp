@@ -120,8 +120,18 @@ void KovFireSpreadPass::VisitInOrder(int firstRow, int endRow) {
       if (index >= end) break;
       Visit(index);
       ++index;
+      if (IsStopDue()) {
+        _hotRows[row] = true;  // For all it knows.
+        return;
+      }
     }
   }
+}
+
+bool KovFireSpreadPass::IsStopDue() {
+  // However long its rows, a pass looks often enough, and not so often that looking costs.
+  constexpr unsigned VisitsBetweenLooks = 1 << 12;
+  return ++_visitsSinceLook % VisitsBetweenLooks == 0 && _stop.stop_requested();
 }
 
 void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
@@ -163,6 +173,7 @@ void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
     const bool isAnyRunGoingOn =
         std::ranges::any_of(runs, [](const Run& run) { return run.cell >= 0; });
     step = isAnyRunGoingOn ? step + 1 : FindStep(firstRow, bandRows, step + 1);
+    if (IsStopDue()) break;
   }
   for (Run& run : runs) EndRun(run);
 }

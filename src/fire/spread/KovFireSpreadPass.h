@@ -64,6 +64,8 @@ class KovFireSpreadPass {
   using Runs = std::array<Run, BandRows>;
 
   int GetRow(int index) const { return index / _grid.xLength; }
+  /// Whether `_stop` has been asked, looking only now and then.
+  bool IsStopDue();
   void VisitInOrder(int firstRow, int endRow);
   void VisitInterleaved(int firstRow, int endRow);
   /// The first step of a band, from `from` on, at which a row has a marked cell.
@@ -107,6 +109,7 @@ class KovFireSpreadPass {
   std::vector<std::uint8_t> _processed;  ///< Per cell: already burnt in this pass.
   std::vector<int> _burnt;               ///< The cells burnt in this pass.
   unsigned _ignitions = 0;               ///< The grid's count when its hot cells were last marked.
+  unsigned _visitsSinceLook = 0;         ///< For `IsStopDue`.
   bool _isFuelBurnt = true;  ///< Some fuel burnt since the burn amounts were last worked out.
 
   // Of the pass under way.
