@@ -253,7 +253,7 @@ TEST(FireSpreader, RequestsMergeIntoOnePassAndStopEndsTheWorker) {
 
 TEST(FireSpreader, AStopEndsAPassLongBeforeTheLastCell) {
   // Many short rows, and one long one.
-  for (const AxisIndexes lengths : {AxisIndexes(3, 64, 1), AxisIndexes(50000, 1, 1)}) {
+  for (const AxisIndexes& lengths : {AxisIndexes(3, 64, 1), AxisIndexes(50000, 1, 1)}) {
     std::vector<int> everyCell(static_cast<std::size_t>(lengths.x) * lengths.y);
     std::iota(everyCell.begin(), everyCell.end(), 0);
     KovGridInfo grid = MakeGrid(lengths, everyCell);
