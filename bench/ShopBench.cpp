@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
-#include <fstream>
 
 #include "runtime/host/Window.h"
 #include "support/shop/ShopBot.h"
@@ -12,59 +12,64 @@ namespace {
 
 using namespace Runtime;
 
-/// The most memory that the process has held at once, in megabytes.
-double GetPeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
+/// What the heap holds now, in megabytes: unlike the process's peak, this leaves out whatever
+/// earlier benchmarks held and gave back.
+double GetHeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
-constexpr double GameSecondsPerIteration = 10;
+constexpr int Hours = 3;
+constexpr double Hour = 3600;
 
-/// The staffed shop headless, with the player collecting the money: "speed" is how many times real
-/// time that runs.
+/// Runs `play(seconds)` for `Hours` game hours. "hourN" is how many times real time game hour N
+/// ran, and "MBN" how much memory the shop held at its end: the heap's growth since before the
+/// shop was made.
+template <class Play>
+void TimeHours(benchmark::State& state, double heapBefore, Play play) {
+  for (auto _ : state) {
+    for (int hour = 1; hour <= Hours; ++hour) {
+      const auto start = std::chrono::steady_clock::now();
+      play(Hour);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      state.counters[fmt::format("hour{}", hour)] = Hour / took.count();
+      state.counters[fmt::format("MB{}", hour)] = GetHeapMegabytes() - heapBefore;
+    }
+  }
+}
+
+/// The staffed shop, closed or with every area open, and the player collecting the money every ten
+/// seconds.
 void StaffedShopHeadless(benchmark::State& state) {
+  const double heapBefore = GetHeapMegabytes();
   Testing::TestApp app(Testing::ShopSetup());
   Testing::StaffTheShop(app, state.range() != 0);
   Testing::ShopBot bot(app);
-  const double start = bot.GetTime();
-  for (auto _ : state) {
-    bot.CollectMoney();
-    bot.Wait([] { return false; }, GameSecondsPerIteration);
-  }
-  state.counters["speed"] = {bot.GetTime() - start, benchmark::Counter::kIsRate};
-  state.counters["peakMB"] = GetPeakMegabytes();
+  TimeHours(state, heapBefore, [&](double seconds) {
+    for (const double end = bot.GetTime() + seconds; bot.GetTime() < end;) {
+      bot.CollectMoney();
+      bot.Wait([] { return false; }, 10);
+    }
+  });
 }
 BENCHMARK(StaffedShopHeadless)
     ->ArgName("open")
     ->Arg(0)
     ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-constexpr int UntendedHours = 3;
-
-/// The shop left alone for some game hours, fresh or staffed with every area open: "hourN" is how
-/// many times real time game hour N ran.
+/// The shop left alone, fresh or staffed with every area open.
 void UntendedShopHeadless(benchmark::State& state) {
-  constexpr double Hour = 3600;
-  for (auto _ : state) {
-    Testing::TestApp app(Testing::ShopSetup());
-    if (state.range() != 0) {
-      Testing::StaffTheShop(app, true);
-    } else {
-      Testing::WaitForLevel(app);
-    }
-    for (int hour = 1; hour <= UntendedHours; ++hour) {
-      const auto start = std::chrono::steady_clock::now();
-      app.RunFor(Hour);
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      state.counters[fmt::format("hour{}", hour)] = Hour / took.count();
-    }
+  const double heapBefore = GetHeapMegabytes();
+  Testing::TestApp app(Testing::ShopSetup());
+  if (state.range() != 0) {
+    Testing::StaffTheShop(app, true);
+  } else {
+    Testing::WaitForLevel(app);
   }
-  state.counters["peakMB"] = GetPeakMegabytes();
+  TimeHours(state, heapBefore, [&](double seconds) { app.RunFor(seconds); });
 }
 BENCHMARK(UntendedShopHeadless)
     ->ArgName("staffed")

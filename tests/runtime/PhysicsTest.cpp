@@ -226,6 +226,41 @@ TEST(HingeJoint, IsPushedOpenUpToItsLimitAndDrivenByItsMotor) {
   EXPECT_NEAR(hinge->GetAngle(), open + 60, 4);
 }
 
+// Bodies at rest are left out of the simulation, and must come back for whatever moves them.
+TEST(Rigidbody, WakesFromRestForSceneryGameCodeAndMotors) {
+  TestApp app;
+  PlaceFloor(40);
+  const auto leaf = PlaceBox({-1, 0, 2}, {1.6f, 1.8f, 0.1f});
+  leaf->SetCenter({0.8f, 1, 0});
+  leaf->GetSceneObject().AddComponent<Rigidbody>()->mass = 0.2f;
+  const auto hinge = leaf->GetSceneObject().AddComponent<HingeJoint>();
+  const auto walker = Walker::Create({4, 0, 0});
+  app.RunFor(4);
+
+  // Scenery has no body and moves without telling anyone, as a walking customer does.
+  const auto pusher = PlaceBox({0.3f, 1, 0}, Vec3(0.4f));
+  for (int frame = 0; frame < 120; ++frame) {
+    pusher->GetTransform().Translate({0, 0, 0.03f});
+    app.Step();
+  }
+  EXPECT_LT(hinge->GetAngle(), -20);
+
+  app.RunFor(4);
+  const float before = hinge->GetAngle();
+  hinge->motor = {.targetVelocity = 20, .force = 10};
+  app.RunFor(1);
+  EXPECT_NEAR(hinge->GetAngle(), before + 20, 3);
+
+  walker->wanted = {0, 0, 2};
+  app.RunFor(1);
+  EXPECT_THAT(walker->seen.back(), IsNear(Vec3(4, 0, 2), 0.05f));
+  walker->wanted = {};
+  app.RunFor(4);
+  walker->GetTransform().SetPosition({4, 3, 0});
+  app.RunFor(2);
+  EXPECT_THAT(walker->seen.back(), IsNear(Vec3(4, 0, 0), 0.05f));
+}
+
 TEST(Physics, QueriesSeeEveryShapeWhereItIsNow) {
   TestApp app;
   const auto box = PlaceBox({0, 0, 5}, {1, 1, 4});

@@ -11,23 +11,36 @@ namespace Runtime {
 /// How far a part is from its rest pose, so that one clip fits rigs of any build.
 struct PoseOffset {
   Vec3 position{0};
-  Vec3 rotation{0};  ///< Euler angles about the part's own axes.
+  Quat rotation;  ///< About the part's own axes; none to begin with.
   Vec3 scale{1};
 };
 
+/// Turns by the shorter way.
 PoseOffset Lerp(const PoseOffset& from, const PoseOffset& to, float t);
 
 /// The keys of one part. Each list is spread evenly over the clip, and may be empty.
 struct AnimationTrack {
   static void Describe(TypeBuilder<AnimationTrack>& type);
 
+  std::vector<Vec3> position;
+  std::vector<Vec3> rotation;  ///< Euler angles about the part's own axes.
+  std::vector<Vec3> scale;
+};
+
+/// A track made ready to sample on every frame: a list whose keys are all alike keeps one, and
+/// the turns are quaternions.
+class PreparedTrack {
+ public:
+  explicit PreparedTrack(const AnimationTrack& track);
+
   /// Follows a smooth curve through the keys. `phase` runs from 0 to 1; a loop returns to its first
   /// key by itself.
   PoseOffset Sample(float phase, bool isLoop) const;
 
-  std::vector<Vec3> position;
-  std::vector<Vec3> rotation;
-  std::vector<Vec3> scale;
+ private:
+  std::vector<Vec3> _position;
+  std::vector<Quat> _rotation;
+  std::vector<Vec3> _scale;
 };
 
 /// Keyframes for a hierarchy of transforms. The clip's name is its asset name.

@@ -50,7 +50,11 @@ std::shared_ptr<AnimationState> ClipPlayer::Start(std::span<const LinearMixer::E
     auto& tracks = _tracks.emplace_back();
     for (const Part& part : _parts) {
       const auto found = entry.clip->tracks.find(part.path);
-      tracks.push_back(found == entry.clip->tracks.end() ? nullptr : &found->second);
+      if (found == entry.clip->tracks.end()) {
+        tracks.emplace_back();
+      } else {
+        tracks.emplace_back(found->second);
+      }
     }
   }
 
@@ -117,7 +121,7 @@ void ClipPlayer::Animate(float seconds) {
 
   for (std::size_t i = 0; i < _parts.size(); ++i) {
     const auto sample = [&](std::size_t entry, const AnimationClip& clip) {
-      const AnimationTrack* track = _tracks[entry][i];
+      const std::optional<PreparedTrack>& track = _tracks[entry][i];
       return track ? track->Sample(phase, clip.isLoop) : PoseOffset();
     };
     PoseOffset pose = sample(blend.low, low);
@@ -136,7 +140,7 @@ void ClipPlayer::Show(Part& part, const PoseOffset& pose) {
     transform->SetLocalPosition(part.restPosition + pose.position);
   }
   if (pose.rotation != part.shown.rotation) {
-    transform->SetLocalRotation(part.restRotation * FromEuler(pose.rotation));
+    transform->SetLocalRotation(part.restRotation * pose.rotation);
   }
   if (pose.scale != part.shown.scale) transform->SetLocalScale(part.restScale * pose.scale);
   part.shown = pose;

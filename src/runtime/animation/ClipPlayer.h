@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,8 +77,8 @@ class ClipPlayer : public Component {
 
   std::vector<Part> _parts;
   std::vector<LinearMixer::Entry> _entries;
-  /// For each entry, for each part, its track or null.
-  std::vector<std::vector<const AnimationTrack*>> _tracks;
+  /// For each entry, for each part, its track or none.
+  std::vector<std::vector<std::optional<PreparedTrack>>> _tracks;
   std::shared_ptr<AnimationState> _state;
   float _fadeSeconds = 0;
   float _fadeSecondsLeft = 0;

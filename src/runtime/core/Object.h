@@ -65,11 +65,18 @@ class Object {
   /// How the log names this object.
   virtual std::string GetDebugName() const = 0;
 
+  /// Goes up whenever an object expires. While it stands still, lifetimes once seen alive still
+  /// are, which spares a loop over many of them a read of each.
+  static std::uint64_t CountExpiries() { return _expiries; }
+
  protected:
   Object();
 
   /// Empties every `Ref` to this object and ends everything it owns.
-  void Expire() { _lifetime._anchor->object = nullptr; }
+  void Expire() {
+    _lifetime._anchor->object = nullptr;
+    ++_expiries;
+  }
   bool HasExpired() const { return _lifetime.HasEnded(); }
 
   /// From now on the object is deleted together with the last `Ref` to it.
@@ -78,6 +85,9 @@ class Object {
  private:
   friend class Lifetime;
   friend class TypeInfo;
+
+  /// Objects live on the main thread only, so a plain count will do.
+  static inline std::uint64_t _expiries = 0;
 
   Lifetime _lifetime;
   const TypeInfo* _type = nullptr;

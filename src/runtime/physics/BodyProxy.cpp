@@ -70,8 +70,7 @@ struct ScenerySweep : btCollisionWorld::ConvexResultCallback {
 BodyProxy::BodyProxy(Rigidbody& body, btDynamicsWorld& world) : _component(body), _world(world) {
   _body.setUserIndex(static_cast<int>(Role::Body));
   _body.setFlags(BT_DISABLE_WORLD_GRAVITY);
-  // Scenery moves without telling anyone, so a sleeping body would miss it.
-  _body.setActivationState(DISABLE_DEACTIVATION);
+  _body.setSleepingThresholds(SleepingSpeed, SleepingTurnSpeed);
 }
 
 bool BodyProxy::SyncActivity() {
@@ -93,9 +92,12 @@ BodyProxy::Pose BodyProxy::ReadTransform() const {
 
 void BodyProxy::AdoptTransform() {
   const Pose now = ReadTransform();
-  if (now.position != _shown.position) _previous.position = _simulated.position = now.position;
-  if (now.rotation != _shown.rotation) _previous.rotation = _simulated.rotation = now.rotation;
+  const bool hasMoved = now.position != _shown.position;
+  const bool hasTurned = now.rotation != _shown.rotation;
+  if (hasMoved) _previous.position = _simulated.position = now.position;
+  if (hasTurned) _previous.rotation = _simulated.rotation = now.rotation;
   _shown = now;
+  _isMovedByCode |= hasMoved || hasTurned;
 }
 
 void BodyProxy::Show(float fraction) {
@@ -117,6 +119,7 @@ void BodyProxy::Show(float fraction) {
 
 void BodyProxy::Load() {
   AdoptTransform();
+  bool mustWake = std::exchange(_isMovedByCode, false);
   _previous = _simulated;
   const Rigidbody& body = *_component;
   if (!IsWithinWorld(_simulated.position)) return Leave();
@@ -145,8 +148,20 @@ void BodyProxy::Load() {
     _layer = body.GetSceneObject().GetLayer();
     const LayerFilter filter(_layer);
     _world.addRigidBody(&_body, filter.group, filter.mask);
+    mustWake = true;
   }
+  // Game code that sets a speed or moves the body wakes it.
+  mustWake |= _body.getLinearVelocity().length() > SleepingSpeed ||
+              _body.getAngularVelocity().length() > SleepingTurnSpeed;
+  if (mustWake) _body.activate();
   StopAtScenery();
+}
+
+void BodyProxy::WakeIfWithin(const btVector3& min, const btVector3& max) {
+  if (!_body.isInWorld() || _body.isActive()) return;
+  btVector3 bodyMin, bodyMax;
+  _body.getAabb(bodyMin, bodyMax);
+  if (TestAabbAgainstAabb2(min, max, bodyMin, bodyMax)) _body.activate();
 }
 
 void BodyProxy::Store() {

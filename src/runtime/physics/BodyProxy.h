@@ -5,6 +5,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "runtime/physics/Rigidbody.h"
@@ -19,6 +20,10 @@ class ColliderProxy;
 /// Bullet and stores the outcome back.
 class BodyProxy {
  public:
+  /// Below these speeds, in metres and radians a second, a body may fall asleep after a while.
+  static constexpr float SleepingSpeed = 0.02f;
+  static constexpr float SleepingTurnSpeed = 0.02f;
+
   BodyProxy(Rigidbody& body, btDynamicsWorld& world);
   BodyProxy(const BodyProxy&) = delete;
   BodyProxy& operator=(const BodyProxy&) = delete;
@@ -28,17 +33,23 @@ class BodyProxy {
   btRigidBody& GetRigidBody() { return _body; }
   /// Whether it is simulated, as of the last `SyncActivity`.
   bool IsActive() const { return _isActive; }
+  /// Simulated, and not asleep.
+  bool IsAwake() const { return _body.isInWorld() && _body.isActive(); }
   /// Returns whether that changed.
   bool SyncActivity();
 
   /// The colliders at and below it, of which the solid ones give it its form.
-  void Attach(const ColliderProxy& collider) { _colliders.push_back(&collider); }
+  void Attach(ColliderProxy& collider) { _colliders.push_back(&collider); }
   void Detach(const ColliderProxy& collider) { std::erase(_colliders, &collider); }
+  std::span<ColliderProxy* const> GetColliders() const { return _colliders; }
 
   /// Shows the pose `fraction` of the way from the step before the last to the last.
   void Show(float fraction);
   void Load();
   void Store();
+  /// A body asleep is left out of the simulation until something moves it or runs into it. Bullet
+  /// wakes it for other bodies; scenery moves without telling Bullet, so it asks for this.
+  void WakeIfWithin(const btVector3& min, const btVector3& max);
 
  private:
   struct Pose {
@@ -65,8 +76,10 @@ class BodyProxy {
   Pose _previous;
   Pose _simulated;
   Pose _shown;
+  /// Since the last step, which wakes the body.
+  bool _isMovedByCode = false;
 
-  std::vector<const ColliderProxy*> _colliders;
+  std::vector<ColliderProxy*> _colliders;
   std::vector<Part> _parts;
   /// The middle of the parts, relative to the object. Bullet's body has its origin there.
   Vec3 _massCenter;

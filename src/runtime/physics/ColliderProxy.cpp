@@ -108,7 +108,10 @@ bool ShapesTouch(const btCollisionObject& a, const btCollisionObject& b) {
 }
 
 ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t serial, btCollisionWorld& world)
-    : _collider(collider), _serial(serial), _world(world) {
+    : _collider(collider),
+      _parts{&collider, &collider.GetTransform(), &collider.GetSceneObject()},
+      _serial(serial),
+      _world(world) {
   _object.setUserPointer(this);
   _object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   _object.setActivationState(ISLAND_SLEEPING);

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include <array>
 #include <memory>
 
 #include "runtime/physics/Collider.h"
@@ -52,6 +53,11 @@ class ColliderProxy {
 
   /// Whether `Sync` has anything to do.
   bool IsStale() const { return ReadState() != _state; }
+  /// Asks the cache for what `IsStale` reads, ahead of a loop over many. Harmless once the
+  /// collider is gone: a prefetch reads nothing.
+  void Prefetch() const {
+    for (const void* part : _parts) __builtin_prefetch(part);
+  }
   void Sync(BodyProxy* body);
 
   const Ref<Collider>& GetCollider() const { return _collider; }
@@ -86,6 +92,8 @@ class ColliderProxy {
   void Leave();
 
   Ref<Collider> _collider;
+  /// The collider, its transform and its object, where `ReadState` looks.
+  std::array<const void*, 3> _parts;
   State _state;
   std::uint64_t _serial;
   btCollisionWorld& _world;

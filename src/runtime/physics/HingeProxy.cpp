@@ -32,13 +32,15 @@ void HingeProxy::Load(BodyProxy* body, btRigidBody& ground, btDynamicsWorld& wor
   world.addConstraint(&*_constraint);
 }
 
-void HingeProxy::Drive(const btRigidBody& body) {
+void HingeProxy::Drive(btRigidBody& body) {
   const JointMotor& motor = _component->motor;
   const float target = glm::radians(motor.targetVelocity);
   const float actual = body.getAngularVelocity().dot(_inWorld.getBasis().getColumn(2));
   const bool wouldBrake = actual * target >= target * target;
   if (motor.force <= 0 || (motor.freeSpin && wouldBrake)) return;
   _constraint->enableAngularMotor(true, target, motor.force * Time::StepSeconds);
+  // A motor that asks for a turn wakes its body.
+  if (std::abs(target) > BodyProxy::SleepingTurnSpeed) body.activate();
 }
 
 void HingeProxy::Store(btDynamicsWorld& world) {

@@ -25,7 +25,7 @@ class HingeProxy {
   void Store(btDynamicsWorld& world);
 
  private:
-  void Drive(const btRigidBody& body);
+  void Drive(btRigidBody& body);
 
   Ref<HingeJoint> _component;
   bool _isPinned = false;

@@ -1,5 +1,7 @@
 #include "runtime/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "runtime/core/Time.h"
 #include "runtime/physics/PhysicsSystem.h"
 #include "runtime/scene/Transform.h"
@@ -49,7 +51,13 @@ void PhysicsWorld::Step() {
 
 btCollisionWorld& PhysicsWorld::Synced() {
   const bool bodiesChanged = SyncBodies();
-  for (const auto& collider : _colliders) {
+  // The colliders and what they read lie all over memory: ask for them a few colliders ahead,
+  // first the proxy and then, once it has arrived, what it points to.
+  constexpr std::size_t Ahead = 8;
+  for (std::size_t i = 0, count = _colliders.size(); i < count; ++i) {
+    if (i + 2 * Ahead < count) __builtin_prefetch(_colliders[i + 2 * Ahead].get());
+    if (i + Ahead < count) _colliders[i + Ahead]->Prefetch();
+    const auto& collider = _colliders[i];
     const bool isStale =
         collider->IsStale() || (bodiesChanged && collider->IsOn() &&
                                 collider->GetBody() != FindBodyAbove(*collider->GetCollider()));
@@ -77,7 +85,16 @@ void PhysicsWorld::SyncCollider(ColliderProxy& collider) {
     if (collider.GetBody()) collider.GetBody()->Detach(collider);
     if (body) body->Attach(collider);
   }
+  WakeBodiesAt(collider);
   collider.Sync(body);
+  WakeBodiesAt(collider);
+}
+
+// Both where scenery was and where it is now: what it leaves may fall, what it enters is pushed.
+void PhysicsWorld::WakeBodiesAt(const ColliderProxy& collider) {
+  const btBroadphaseProxy* handle = collider.GetObject().getBroadphaseHandle();
+  if (!handle || RoleOf(collider.GetObject()) != Role::Scenery) return;
+  for (BodyProxy& body : _bodies) body.WakeIfWithin(handle->m_aabbMin, handle->m_aabbMax);
 }
 
 BodyProxy* PhysicsWorld::FindBodyOn(const Transform& transform) const {
@@ -101,22 +118,38 @@ void PhysicsWorld::Simulate() {
     const bool isOn = joint && joint->IsActiveAndEnabled();
     hinge.Load(isOn ? FindBodyOn(joint->GetTransform()) : nullptr, _ground, _world);
   }
-  _world.stepSimulation(Time::StepSeconds, /*maxSubSteps=*/0);
+  // With every body asleep a step would change nothing, yet still visit every collider.
+  if (std::ranges::any_of(_bodies, &BodyProxy::IsAwake)) {
+    _world.stepSimulation(Time::StepSeconds, /*maxSubSteps=*/0);
+  }
   for (HingeProxy& hinge : _hinges) hinge.Store(_world);
   for (BodyProxy& body : _bodies) {
     if (body.IsActive()) body.Store();
   }
-  for (const auto& collider : _colliders) {
-    if (collider->GetBody() && collider->IsStale()) SyncCollider(*collider);
+  // Only colliders on bodies have moved. Syncing one may move it to another body.
+  _moved.clear();
+  for (const BodyProxy& body : _bodies) {
+    for (ColliderProxy* collider : body.GetColliders()) {
+      if (collider->IsStale()) _moved.push_back(collider);
+    }
   }
+  for (ColliderProxy* collider : _moved) SyncCollider(*collider);
 }
 
 // A proxy goes only once its going has been seen: by then no contact, body or collider points to
 // it.
 void PhysicsWorld::DropDestroyed() {
-  std::erase_if(_colliders, [](const auto& collider) {
-    return !collider->GetCollider() && !collider->IsStale() && !collider->hasChanged;
-  });
+  // Until an object expires, no collider can have gone.
+  const std::uint64_t expiries = Object::CountExpiries();
+  if (std::exchange(_collidersCheckedAt, expiries) != expiries || _hasGoneColliders) {
+    _hasGoneColliders = false;
+    std::erase_if(_colliders, [&](const auto& collider) {
+      if (collider->GetCollider()) return false;
+      const bool isSeen = !collider->IsStale() && !collider->hasChanged;
+      _hasGoneColliders |= !isSeen;
+      return isSeen;
+    });
+  }
   std::erase_if(_bodies,
                 [](const BodyProxy& body) { return !body.GetComponent() && !body.IsActive(); });
   std::erase_if(_hinges, [](const HingeProxy& hinge) { return !hinge.GetComponent(); });

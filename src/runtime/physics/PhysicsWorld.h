@@ -36,6 +36,7 @@ class PhysicsWorld {
 
   bool SyncBodies();
   void SyncCollider(ColliderProxy& collider);
+  void WakeBodiesAt(const ColliderProxy& collider);
   BodyProxy* FindBodyOn(const Transform& transform) const;
   BodyProxy* FindBodyAbove(const Collider& collider) const;
   void Simulate();
@@ -55,6 +56,12 @@ class PhysicsWorld {
   std::unordered_map<const Transform*, BodyProxy*> _activeBodies;
   TriggerContacts _triggers;
   std::uint64_t _nextSerial = 0;
+  /// `Object::CountExpiries` when the colliders were last looked at for those that have gone, and
+  /// whether any that have were kept for the triggers to see.
+  std::uint64_t _collidersCheckedAt = 0;
+  bool _hasGoneColliders = false;
+  /// For `Simulate`, kept to spare an allocation in every step.
+  std::vector<ColliderProxy*> _moved;
 };
 
 }  // namespace Runtime

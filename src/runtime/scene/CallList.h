@@ -20,6 +20,16 @@ class CallList {
   void Run() {
     if (_hasGaps) CloseGaps();
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+      // The components lie apart in memory: ask for those a few calls ahead, and once one has
+      // arrived, for its transform, which most callbacks move.
+      if (i + 2 * PrefetchDistance < count) {
+        __builtin_prefetch(_components[i + 2 * PrefetchDistance]);
+      }
+      if (i + PrefetchDistance < count) {
+        if (const Component* ahead = _components[i + PrefetchDistance]) {
+          __builtin_prefetch(ahead->_transform);
+        }
+      }
       if (Component* component = _components[i]) {
         RunGuarded(component, [component] { (component->*Method)(); });
       }
@@ -27,6 +37,8 @@ class CallList {
   }
 
  private:
+  static constexpr std::size_t PrefetchDistance = 8;
+
   void CloseGaps();
 
   std::vector<Component*> _components;

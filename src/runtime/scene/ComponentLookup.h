@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/FunctionRef.h"
@@ -20,6 +24,22 @@ enum class Reach { Self, Descendants, Ancestors };
 /// Offers the components in reach, nearest first, until `take` returns true.
 void SearchComponents(const SceneObject& start, Reach reach, Inactive inactive,
                       FunctionRef<bool(Component&)> take);
+
+/// `dynamic_cast<T*>`, which is slow where it misses, asked once for each class of component. In
+/// an object of a given class, the part that is a `T`, if any, always lies at the same offset.
+template <class T, class Base>
+T* CastComponent(Base& component) {
+  static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
+  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  auto* const start = reinterpret_cast<std::byte*>(&component);
+  const auto [known, isNew] = offsets.try_emplace(&typeid(component), NotA);
+  if (isNew) {
+    T* const cast = dynamic_cast<T*>(&component);
+    if (cast) known->second = reinterpret_cast<std::byte*>(cast) - start;
+    return cast;
+  }
+  return known->second == NotA ? nullptr : reinterpret_cast<T*>(start + known->second);
+}
 
 }  // namespace Detail
 
@@ -58,7 +78,7 @@ class ComponentLookup {
   Ref<T> First(Detail::Reach reach, Inactive inactive) const {
     T* found = nullptr;
     Detail::SearchComponents(GetStart(), reach, inactive, [&](auto& component) {
-      found = dynamic_cast<T*>(&component);
+      found = Detail::CastComponent<T>(component);
       return found != nullptr;
     });
     return found;
@@ -68,7 +88,7 @@ class ComponentLookup {
   std::vector<Ref<T>> All(Detail::Reach reach, Inactive inactive) const {
     std::vector<Ref<T>> found;
     Detail::SearchComponents(GetStart(), reach, inactive, [&](auto& component) {
-      if (T* match = dynamic_cast<T*>(&component)) found.emplace_back(match);
+      if (T* match = Detail::CastComponent<T>(component)) found.emplace_back(match);
       return false;
     });
     return found;

@@ -14,11 +14,11 @@ std::vector<Component*> FindComponents(bool (*isWanted)(Component&), Inactive in
 template <class T>
 std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
   const auto isWanted = [](Component& component) {
-    return dynamic_cast<T*>(&component) != nullptr;
+    return Detail::CastComponent<T>(component) != nullptr;
   };
   std::vector<Ref<T>> found;
   for (Component* component : Detail::FindComponents(isWanted, inactive)) {
-    found.emplace_back(dynamic_cast<T*>(component));
+    found.emplace_back(Detail::CastComponent<T>(*component));
   }
   return found;
 }

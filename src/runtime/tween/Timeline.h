@@ -20,6 +20,8 @@ class Timeline {
   float GetSeconds() const { return _seconds; }
   bool IsAlive() const { return _state != State::Killed && !_target.HasEnded(); }
   bool IsPlaying() const { return _state == State::Playing && !_target.HasEnded(); }
+  /// `IsPlaying` for a tween whose target is known to be alive.
+  bool IsPlayingOnLiveTarget() const { return _state == State::Playing; }
 
   float Eased(float time) const { return Evaluate(_ease, time, _overshoot); }
 

@@ -15,6 +15,8 @@ bool IsOffTheClock(const Timeline& timeline) { return timeline.isNested || !time
 }  // namespace
 
 Tween TweenSystem::Add(std::shared_ptr<Timeline> timeline) {
+  // One whose target is gone already would slip past the check of targets in `Update`.
+  if (!timeline->IsAlive()) timeline->Kill();
   return Tween(_timelines.emplace_back(std::move(timeline)));
 }
 
@@ -22,10 +24,17 @@ void TweenSystem::Update() {
   const float scaledSeconds = Time::GetDelta();
   const float unscaledSeconds = Time::GetUnscaledDelta();
   bool needsPruning = false;
+  // Targets die at the end of a frame, but a step may also let go of the last reference to one.
+  const std::uint64_t expiries = Object::CountExpiries();
+  const auto mayHaveLostTarget = [&] {
+    return _targetsLiveAt != expiries || Object::CountExpiries() != expiries;
+  };
   // By index, since completion steps start new tweens.
   for (std::size_t i = 0, count = _timelines.size(); i < count; ++i) {
     Timeline& timeline = *_timelines[i];
-    if (timeline.isNested || !timeline.IsPlaying()) {
+    const bool isPlaying =
+        mayHaveLostTarget() ? timeline.IsPlaying() : timeline.IsPlayingOnLiveTarget();
+    if (timeline.isNested || !isPlaying) {
       needsPruning |= IsOffTheClock(timeline);
       continue;
     }
@@ -36,6 +45,8 @@ void TweenSystem::Update() {
       timeline.Kill();
     }
   }
+  // Should a target have died during the pass, the count has moved on and the next pass looks.
+  _targetsLiveAt = expiries;
   if (needsPruning)
     std::erase_if(_timelines, [](const auto& each) { return IsOffTheClock(*each); });
 }

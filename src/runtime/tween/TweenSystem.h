@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class TweenSystem {
 
  private:
   std::vector<std::shared_ptr<Detail::Timeline>> _timelines;
+  /// `Object::CountExpiries` when every tween's target was last seen alive. Until the count moves,
+  /// no target needs looking at.
+  std::uint64_t _targetsLiveAt = 0;
 };
 
 }  // namespace Runtime

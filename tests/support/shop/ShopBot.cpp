@@ -129,15 +129,18 @@ void StaffTheShop(TestApp& app, bool isOpen) {
   WaitForLevel(app);
 }
 
-ShopBot::ShopBot(TestApp& app) : _app(app) { WaitForLevel(app); }
+ShopBot::ShopBot(TestApp& app) : _app(app) {
+  WaitForLevel(app);
+  _zones = FindZones();
+}
 
 void ShopBot::Step() {
   _app.Step();
   _seconds += FrameSeconds;
   if (firstMoneyAt < 0 && GetPurse().TotalMoney.Get() > 0) firstMoneyAt = _seconds;
   if (firstUnlockAt < 0) {
-    for (const auto& zone : FindZones()) {
-      if (zone->UnlockConfig->isUnlock.Get()) firstUnlockAt = _seconds;
+    for (const auto& zone : _zones) {
+      if (zone && zone->UnlockConfig->isUnlock.Get()) firstUnlockAt = _seconds;
     }
   }
 }

@@ -11,6 +11,10 @@ class PresentationConfig;
 class UnlockConfig;
 }  // namespace Kovenza::Casaloft::Engine
 
+namespace Stackyard {
+class Unlocker;
+}
+
 /// A player of the shipped shop who uses only touches: the joystick to walk and the upgrade panel's
 /// buttons to buy. It looks at the shop as a player would, at where things stand and what they
 /// show, and walks the navigation mesh's way so as not to run into furniture.
@@ -85,6 +89,8 @@ class ShopBot {
   int GetPrice(const std::string& button) const;
 
   TestApp& _app;
+  /// The shop's unlock zones, found once: looking for them in every frame would slow what it times.
+  std::vector<Runtime::Ref<Stackyard::Unlocker>> _zones;
   double _seconds = 0;
   bool _isHolding = false;
   Runtime::Vec2 _touch;
