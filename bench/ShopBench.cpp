@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <chrono>
 
 #include "runtime/host/Window.h"
+#include "support/Heap.h"
 #include "support/shop/ShopBot.h"
 
 namespace Benchmarks {
@@ -12,12 +12,7 @@ namespace {
 
 using namespace Runtime;
 
-/// What the heap holds now, in megabytes: unlike the process's peak, this leaves out whatever
-/// earlier benchmarks held and gave back.
-double GetHeapMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
+using Testing::GetHeapMegabytes;
 
 constexpr int Hours = 3;
 constexpr double Hour = 3600;

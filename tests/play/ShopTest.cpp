@@ -1,7 +1,5 @@
 #include <fmt/ranges.h>
 
-#include <fstream>
-
 #include "game/kit/inventory/InventoryManager.h"
 #include "game/kit/stations/PickableCollectorStockpiler.h"
 #include "game/kit/stations/Unlocker.h"
@@ -14,6 +12,7 @@
 #include "game/store/upgrades/CashierHandler.h"
 #include "runtime/content/Resources.h"
 #include "runtime/graphics/MeshRenderer.h"
+#include "support/Heap.h"
 #include "support/shop/ShopBot.h"
 
 namespace Testing {
@@ -152,14 +151,6 @@ TEST_P(StaffedShop, ServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
 INSTANTIATE_TEST_SUITE_P(Seeds, StaffedShop, testing::Values(1, 2, 3));
 
 /// The memory that the process holds now, in megabytes.
-double GetMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
 // Left alone, fresh or staffed, the shop fills up once (the line, the shelves, the spawners' piles,
 // the tray) and then stays as it is. A step's work follows the active components that it runs, so
 // the sum of those over an hour stands for the cost of that hour.
@@ -190,7 +181,7 @@ TEST_P(UntendedShop, StaysAsItIsOnceFullForThreeHours) {
     if (second % 10 != 0) continue;
     work[second / Hour] += static_cast<double>(FindAll<Component>().size());
     if (second < Hour) continue;
-    if (second == Hour) megabytesAfterFirstHour = GetMegabytes();
+    if (second == Hour) megabytesAfterFirstHour = Testing::GetHeapMegabytes();
     const std::size_t objects = CountObjects();
     fewestObjects = std::min(fewestObjects, objects);
     mostObjects = std::max(mostObjects, objects);
@@ -199,7 +190,7 @@ TEST_P(UntendedShop, StaysAsItIsOnceFullForThreeHours) {
   RecordProperty("work by hour", fmt::format("{}", fmt::join(work, ", ")));
   EXPECT_LE(mostCustomers, Places);
   EXPECT_LE(mostObjects, fewestObjects + 20);
-  EXPECT_LE(GetMegabytes(), megabytesAfterFirstHour + 2);
+  EXPECT_LE(Testing::GetHeapMegabytes(), megabytesAfterFirstHour + 2);
   EXPECT_LE(work[2], 2 * work[0]);
   EXPECT_LE(work[2], 1.1 * work[1]);
 }
