@@ -28,8 +28,8 @@ constexpr std::string_view KeyValueFileName = "preferences.json";
 
 void DestroyEverything() {
   World::Current().DestroyEverything();
-  Shared<AssetStore>().DestroyEverything();
-  Shared<Scheduler>().StopAll();
+  AssetStore::Current().DestroyEverything();
+  Scheduler::Current().StopAll();
   World::Current().FreeDestroyed();
 }
 
@@ -69,7 +69,7 @@ Application& Application::Current() { return *Shared<Application*>(); }
 void Application::Step(float realSeconds) {
   Clock& clock = _context.GetClock();
   World& world = World::Current();
-  Scheduler& scheduler = Shared<Scheduler>();
+  Scheduler& scheduler = Scheduler::Current();
 
   clock.BeginFrame(realSeconds);
   Scenes::Current().LoadPending();
@@ -95,9 +95,9 @@ void Application::Step(float realSeconds) {
   world.RunFrame();
 
   scheduler.Run(FramePhase::Update);
-  Shared<TweenSystem>().Update();
+  TweenSystem::Current().Update();
 
-  Shared<NavigationWorld>().MoveAgents(clock.delta);
+  NavigationWorld::Current().MoveAgents(clock.delta);
 
   ClipPlayer::AnimateAll();
 

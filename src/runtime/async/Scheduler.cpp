@@ -58,7 +58,7 @@ void Routine::Stop() {
 }
 
 Routine StartTask(const Object* owner, Task<> task) {
-  return Shared<Scheduler>().Start(owner, std::move(task));
+  return Scheduler::Current().Start(owner, std::move(task));
 }
 
 Routine Scheduler::Start(const Object* owner, Task<> task, const std::uint32_t* epoch) {

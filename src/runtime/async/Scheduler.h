@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "runtime/async/Wait.h"
+#include "runtime/core/Context.h"
 
 namespace Runtime {
 
 /// Runs every started coroutine, in the order they were started.
 class Scheduler {
  public:
+  static Scheduler& Current() { return Shared<Scheduler>(); }
+
   /// With an `epoch`, which must live as long as the owner, the job also ends when that changes.
   Routine Start(const Object* owner, Task<> task, const std::uint32_t* epoch = nullptr);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "runtime/core/Context.h"
 #include "runtime/reflection/JsonNode.h"
 
 namespace Runtime {
@@ -30,6 +31,8 @@ class ContentFile {
 /// Which assets, templates and scenes there are, by path.
 class ContentIndex {
  public:
+  static ContentIndex& Current() { return Shared<ContentIndex>(); }
+
   struct Entry {
     ContentKind kind;
     ContentFile file;

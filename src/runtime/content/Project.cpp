@@ -29,6 +29,10 @@ void Project::Describe(TypeBuilder<Project>& type) {
 
 const Project& Project::Current() { return Shared<Project>(); }
 
+const Project& Project::Open(const std::filesystem::path& contentFolder) {
+  return Shared<Project>() = Read(contentFolder);
+}
+
 Project Project::Read(const std::filesystem::path& contentFolder) {
   const ContentFile file(contentFolder / FileName);
   const JsonNode& root = file.GetRoot();

@@ -18,6 +18,8 @@ struct Project {
   static const Project& Current();
   /// Throws a `ContentError` when the file is missing or malformed.
   static Project Read(const std::filesystem::path& contentFolder);
+  /// Reads the project of `contentFolder` and makes it the current one.
+  static const Project& Open(const std::filesystem::path& contentFolder);
 
   /// Built in are "Default" 0, "TransparentFX" 1, "IgnoreRaycast" 2, "Water" 4 and "UI" 5.
   std::optional<int> FindLayer(std::string_view layerName) const;

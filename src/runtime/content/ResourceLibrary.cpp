@@ -22,7 +22,7 @@ int DeriveId(std::string_view path) {
 void ResourceLibrary::CheckAllContent() {
   ResourceLibrary scratch;
   scratch._isLoading = true;  // The batch never ends, so no callback ever runs.
-  for (const auto& [path, entry] : Shared<ContentIndex>().GetEntries()) {
+  for (const auto& [path, entry] : ContentIndex::Current().GetEntries()) {
     if (!entry.isOwn) continue;
     if (entry.kind == ContentKind::Scene) {
       scratch.BuildScene(path);
@@ -38,7 +38,7 @@ Ref<Object> ResourceLibrary::Load(std::string_view path) {
   if (const auto known = _loaded.find(path); known != _loaded.end() && known->second) {
     return known->second;
   }
-  const ContentIndex::Entry* entry = Shared<ContentIndex>().Find(path);
+  const ContentIndex::Entry* entry = ContentIndex::Current().Find(path);
   if (!entry || entry->kind == ContentKind::Scene) return {};
 
   const std::string key(path);
@@ -67,7 +67,7 @@ Ref<Asset> ResourceLibrary::ReadInlineAsset(const JsonNode& node, const TypeInfo
   const TypeInfo& type =
       node.contains("type") ? TypeRegistry::Current().Get(AsText(node["type"])) : wanted;
   if (!type.IsAssignableTo(wanted)) throw Error("{} is not a {}", type.name, wanted.name);
-  Ref<Asset> asset = Shared<AssetStore>().Make(type, type.name);
+  Ref<Asset> asset = AssetStore::Current().Make(type, type.name);
   ReadAssetFields(node, *asset);
   return asset;
 }
@@ -75,8 +75,8 @@ Ref<Asset> ResourceLibrary::ReadInlineAsset(const JsonNode& node, const TypeInfo
 std::vector<SceneObject*> ResourceLibrary::BuildScene(std::string_view path) {
   std::vector<SceneObject*> roots;
   Batch([&] {
-    ObjectBuilder builder(Shared<ContentIndex>(), *this);
-    roots = builder.BuildScene(Shared<ContentIndex>().Get(path, ContentKind::Scene));
+    ObjectBuilder builder(ContentIndex::Current(), *this);
+    roots = builder.BuildScene(ContentIndex::Current().Get(path, ContentKind::Scene));
     builder.ReadFields();
     _newTrees.insert(_newTrees.end(), roots.begin(), roots.end());
   });
@@ -110,14 +110,14 @@ void ResourceLibrary::LoadAsset(const std::string& path, const ContentFile& file
     if (holder != path) throw Error("{} is also the id of '{}'", id, holder);
   });
   file.At("", [&] {
-    const Ref<Asset> asset = Shared<AssetStore>().Make(type, GetLastSegment(path), id);
+    const Ref<Asset> asset = AssetStore::Current().Make(type, GetLastSegment(path), id);
     _loaded[path] = asset;  // Before its fields, so that assets may refer to one another.
     ReadAssetFields(root, *asset);
   });
 }
 
 void ResourceLibrary::LoadTemplate(const std::string& path) {
-  ObjectBuilder builder(Shared<ContentIndex>(), *this);
+  ObjectBuilder builder(ContentIndex::Current(), *this);
   SceneObject& root = builder.BuildTemplate(path);
   _loaded[path] = root;
   builder.ReadFields();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "runtime/content/ContentIndex.h"
+#include "runtime/core/Context.h"
 #include "runtime/scene/Asset.h"
 #include "runtime/scene/SceneObject.h"
 
@@ -13,6 +14,8 @@ namespace Runtime {
 /// Loads assets, templates and scenes from the index, and holds the first two from then on.
 class ResourceLibrary {
  public:
+  static ResourceLibrary& Current() { return Shared<ResourceLibrary>(); }
+
   /// Loads everything the game ships, without running a callback, and throws on the first fault.
   static void CheckAllContent();
 

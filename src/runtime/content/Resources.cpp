@@ -3,14 +3,13 @@
 #include "runtime/content/ContentReader.h"
 #include "runtime/content/Project.h"
 #include "runtime/content/ResourceLibrary.h"
-#include "runtime/core/Context.h"
 #include "runtime/core/Files.h"
 
 namespace Runtime::Resources {
 
 void Open(const std::filesystem::path& contentFolder) {
-  const Project& project = Shared<Project>() = Project::Read(contentFolder);
-  ContentIndex& index = Shared<ContentIndex>();
+  const Project& project = Project::Open(contentFolder);
+  ContentIndex& index = ContentIndex::Current();
   index.Open(contentFolder, Files::GetInstalledFolder("framework"));
   ContentFile(contentFolder / Project::FileName).At("scenes", [&] {
     for (const std::string& path : project.scenes) index.Get(path, ContentKind::Scene);
@@ -19,7 +18,7 @@ void Open(const std::filesystem::path& contentFolder) {
 }
 
 Ref<Object> Load(std::string_view path, const TypeInfo& type) {
-  return Narrow(Shared<ResourceLibrary>().Load(path), type);
+  return Narrow(ResourceLibrary::Current().Load(path), type);
 }
 
 std::vector<Ref<Object>> LoadAll(std::string_view folder, const TypeInfo& type) {
@@ -29,7 +28,7 @@ std::vector<Ref<Object>> LoadAll(std::string_view folder, const TypeInfo& type) 
 
   // Only what can match is loaded, since being in memory matters to some assets.
   std::vector<Ref<Object>> found;
-  for (const auto& [path, entry] : Shared<ContentIndex>().GetEntries()) {
+  for (const auto& [path, entry] : ContentIndex::Current().GetEntries()) {
     if (!path.starts_with(prefix)) continue;
     const bool mayMatch = entry.kind == ContentKind::Asset
                               ? ResourceLibrary::GetAssetType(entry.file).IsAssignableTo(type)
@@ -41,7 +40,7 @@ std::vector<Ref<Object>> LoadAll(std::string_view folder, const TypeInfo& type) 
 }
 
 std::optional<std::filesystem::path> FindFile(std::string_view path) {
-  return Shared<ContentIndex>().FindFile(path);
+  return ContentIndex::Current().FindFile(path);
 }
 
 }  // namespace Runtime::Resources

@@ -40,7 +40,7 @@ void Scenes::LoadPending() {
       _active = scene;
     }
     _open.push_back(scene);
-    World::Current().Wake(Shared<ResourceLibrary>().BuildScene(scene.path));
+    World::Current().Wake(ResourceLibrary::Current().BuildScene(scene.path));
     Loaded.Emit(scene, mode);
   }
 }

@@ -7,7 +7,7 @@
 namespace Runtime::NavMesh {
 
 std::optional<NavMeshHit> SamplePosition(Vec3 position, float maxDistance, int areaMask) {
-  WalkableMesh* mesh = Shared<NavigationWorld>().GetMesh();
+  WalkableMesh* mesh = NavigationWorld::Current().GetMesh();
   const auto place = mesh ? mesh->FindNearest(position, maxDistance, areaMask) : std::nullopt;
   if (!place) return std::nullopt;
   return NavMeshHit{place->position, mesh->GetNormal(place->polygon),
@@ -15,7 +15,7 @@ std::optional<NavMeshHit> SamplePosition(Vec3 position, float maxDistance, int a
 }
 
 NavMeshPath CalculatePath(Vec3 from, Vec3 to, int areaMask) {
-  WalkableMesh* mesh = Shared<NavigationWorld>().GetMesh();
+  WalkableMesh* mesh = NavigationWorld::Current().GetMesh();
   const auto way = mesh ? mesh->FindWay(from, to, areaMask) : std::nullopt;
   if (!way) return {};
   const std::span<const Vec3> corners = mesh->FindCorners(*way);

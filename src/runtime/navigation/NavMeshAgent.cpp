@@ -28,7 +28,7 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& type) {
 NavMeshAgent::NavMeshAgent() = default;
 NavMeshAgent::~NavMeshAgent() = default;
 
-void NavMeshAgent::OnCreate() { Shared<NavigationWorld>().Add(*this); }
+void NavMeshAgent::OnCreate() { NavigationWorld::Current().Add(*this); }
 
 void NavMeshAgent::SetDestination(Vec3 destination) {
   _destination = destination;

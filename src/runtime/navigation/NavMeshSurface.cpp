@@ -44,7 +44,7 @@ void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& type) {
       .Field("cellSize", &NavMeshSurface::cellSize);
 }
 
-void NavMeshSurface::OnEnable() { Shared<NavigationWorld>().Use(*this); }
+void NavMeshSurface::OnEnable() { NavigationWorld::Current().Use(*this); }
 
 bool NavMeshSurface::NeedsBake() const {
   return !_isBaked || std::ranges::any_of(_scenery, [](const Piece& piece) {

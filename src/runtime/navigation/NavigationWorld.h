@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/core/Context.h"
 #include "runtime/core/Math.h"
 #include "runtime/core/Ref.h"
 
@@ -15,6 +16,8 @@ class WalkableMesh;
 /// The application's navigation mesh and agents.
 class NavigationWorld {
  public:
+  static NavigationWorld& Current() { return Shared<NavigationWorld>(); }
+
   NavigationWorld();
   ~NavigationWorld();
 

@@ -39,7 +39,7 @@ struct OverlapScratch {
 std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers) {
   if (IsNearlyZero(to - from) || !IsWithinWorld(from) || !IsWithinWorld(to)) return std::nullopt;
   FirstCollider first(from, to, layers);
-  Shared<PhysicsWorld>().Synced().rayTest(ToBullet(from), ToBullet(to), first);
+  PhysicsWorld::Current().Synced().rayTest(ToBullet(from), ToBullet(to), first);
   if (!first.hasHit()) return std::nullopt;
   const Vec3 point = FromBullet(first.m_hitPointWorld);
   return RaycastHit{ColliderProxy::Of(*first.m_collisionObject)->GetCollider(), point,
@@ -59,7 +59,7 @@ int OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> found, Lay
 
   auto& touching = Shared<OverlapScratch>().colliders;
   touching.clear();
-  VisitColliders(*Shared<PhysicsWorld>().Synced().getBroadphase(), ToBullet(center - radius),
+  VisitColliders(*PhysicsWorld::Current().Synced().getBroadphase(), ToBullet(center - radius),
                  ToBullet(center + radius), [&](const ColliderProxy& collider) {
                    const btCollisionObject& object = collider.GetObject();
                    if (!IsOnLayers(*object.getBroadphaseHandle(), layers)) return;

@@ -155,9 +155,9 @@ void PhysicsWorld::DropDestroyed() {
   std::erase_if(_hinges, [](const HingeProxy& hinge) { return !hinge.GetComponent(); });
 }
 
-void PhysicsSystem::Add(Collider& collider) { Shared<PhysicsWorld>().Add(collider); }
-void PhysicsSystem::Add(Rigidbody& body) { Shared<PhysicsWorld>().Add(body); }
-void PhysicsSystem::Add(HingeJoint& hinge) { Shared<PhysicsWorld>().Add(hinge); }
+void PhysicsSystem::Add(Collider& collider) { PhysicsWorld::Current().Add(collider); }
+void PhysicsSystem::Add(Rigidbody& body) { PhysicsWorld::Current().Add(body); }
+void PhysicsSystem::Add(HingeJoint& hinge) { PhysicsWorld::Current().Add(hinge); }
 
 void PhysicsSystem::BeginStep() {
   if (auto* world = Context::Current().Find<PhysicsWorld>()) world->ShowBodies(1);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/core/Context.h"
 #include "runtime/physics/BodyProxy.h"
 #include "runtime/physics/HingeProxy.h"
 #include "runtime/physics/TriggerContacts.h"
@@ -16,6 +17,8 @@ namespace Runtime {
 /// The application's Bullet world and the proxies of everything in it. Private to this folder.
 class PhysicsWorld {
  public:
+  static PhysicsWorld& Current() { return Shared<PhysicsWorld>(); }
+
   PhysicsWorld();
 
   void Add(Collider& collider);

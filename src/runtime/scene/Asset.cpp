@@ -19,21 +19,21 @@ Asset::~Asset() {
 std::string Asset::GetDebugName() const { return fmt::format("{}:{}", _name, GetTypeInfo().name); }
 
 Ref<Asset> CreateAsset(const TypeInfo& type, std::string name) {
-  Ref<Asset> asset = Shared<AssetStore>().Make(type, std::move(name));
+  Ref<Asset> asset = AssetStore::Current().Make(type, std::move(name));
   AssetStore::Enable(*asset);
   return asset;
 }
 
 Ref<Asset> CloneAsset(const Asset& source) {
   const TypeInfo& type = source.GetTypeInfo();
-  Ref<Asset> copy = Shared<AssetStore>().Make(type, source.GetAssetName());
+  Ref<Asset> copy = AssetStore::Current().Make(type, source.GetAssetName());
   CopyMembers(type, type.Cast(source), type.Cast(*copy), [](Object* target) { return target; });
   AssetStore::Enable(*copy);
   return copy;
 }
 
 std::vector<Ref<Asset>> FindAssets(const TypeInfo& type) {
-  return Shared<AssetStore>().FindAll(type);
+  return AssetStore::Current().FindAll(type);
 }
 
 }  // namespace Runtime

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "runtime/core/Context.h"
 #include "runtime/scene/Asset.h"
 
 namespace Runtime {
@@ -9,6 +10,8 @@ namespace Runtime {
 /// Knows every asset in memory and takes them through their lives. For the runtime itself.
 class AssetStore {
  public:
+  static AssetStore& Current() { return Shared<AssetStore>(); }
+
   /// A new asset, before any of its callbacks.
   Ref<Asset> Make(const TypeInfo& type, std::string name, int id = 0);
   static void Validate(Asset& asset);

@@ -19,7 +19,7 @@ void Component::SetEnabled(bool isEnabled) {
 
 Routine Component::StartRoutine(Task<> task) {
   if (!_object->IsActive()) return {};
-  return Shared<Scheduler>().Start(this, std::move(task), &_object->_deactivations);
+  return Scheduler::Current().Start(this, std::move(task), &_object->_deactivations);
 }
 
 std::string Component::GetDebugName() const {

@@ -32,7 +32,7 @@ void World::DestroyNow(Object& object) {
   } else if (auto* component = dynamic_cast<Component*>(&object)) {
     DestroyComponent(*component);
   } else {
-    Shared<AssetStore>().Destroy(dynamic_cast<Asset&>(object));
+    AssetStore::Current().Destroy(dynamic_cast<Asset&>(object));
   }
 }
 

@@ -116,7 +116,7 @@ std::shared_ptr<Timeline> Tween::Lock() const {
 }
 
 Sequence::Sequence(const Object& target)
-    : Tween(Shared<TweenSystem>().Add(std::make_shared<SequenceTimeline>(target))) {}
+    : Tween(TweenSystem::Current().Add(std::make_shared<SequenceTimeline>(target))) {}
 
 Sequence Sequence::Append(const Tween& tween) const {
   if (const auto self = std::dynamic_pointer_cast<SequenceTimeline>(Lock()))

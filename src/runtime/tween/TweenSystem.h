@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/core/Context.h"
 #include "runtime/tween/Tween.h"
 
 namespace Runtime {
@@ -11,6 +12,8 @@ namespace Runtime {
 /// Owns the application's tweens and advances them in the order they were made.
 class TweenSystem {
  public:
+  static TweenSystem& Current() { return Shared<TweenSystem>(); }
+
   Tween Add(std::shared_ptr<Detail::Timeline> timeline);
 
   /// A tween made during the update first runs in the next one. One that throws is logged and

@@ -35,7 +35,7 @@ class PropertyTimeline final : public Timeline {
 
 template <class Read, class Write>
 Tween Start(const Object& target, float seconds, Read read, Write write) {
-  return Shared<TweenSystem>().Add(std::make_shared<PropertyTimeline<Read, Write>>(
+  return TweenSystem::Current().Add(std::make_shared<PropertyTimeline<Read, Write>>(
       target, seconds, std::move(read), std::move(write)));
 }
 
@@ -182,12 +182,12 @@ Tween Value(const Object& target, float from, float to, float seconds,
   return Value(target, [from] { return from; }, to, seconds, std::move(write));
 }
 
-void KillAll(const Object& target) { Shared<TweenSystem>().ForEachOf(target, &Timeline::Kill); }
+void KillAll(const Object& target) { TweenSystem::Current().ForEachOf(target, &Timeline::Kill); }
 
 void CompleteAll(const Object& target) {
-  Shared<TweenSystem>().ForEachOf(target, &Timeline::Complete);
+  TweenSystem::Current().ForEachOf(target, &Timeline::Complete);
 }
 
-void PauseAll(const Object& target) { Shared<TweenSystem>().ForEachOf(target, &Timeline::Pause); }
+void PauseAll(const Object& target) { TweenSystem::Current().ForEachOf(target, &Timeline::Pause); }
 
 }  // namespace Runtime::Tweens
