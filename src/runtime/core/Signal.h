@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,13 +52,13 @@ class Signal {
     bool sawDeadSlot = false;
     ++state->depth;
     for (std::size_t i = 0, count = state->slots.size(); i < count; ++i) {
-      const Slot& slot = *state->slots[i];
+      Slot& slot = *state->slots[i];
       if (!slot.IsLive()) {
         sawDeadSlot = true;
         continue;
       }
       try {
-        slot.handler(args...);
+        slot.call(slot, args...);
       } catch (...) {
         ReportCurrentException(slot.owner.GetObject());
       }
@@ -70,7 +69,15 @@ class Signal {
 
  private:
   struct Slot : Detail::Connection {
-    std::function<void(Args...)> handler;
+    void (*call)(Slot&, Args...) = nullptr;
+  };
+
+  // The handler lives in its slot, so a call reaches it without a further indirection.
+  template <class Handler>
+  struct HandlerSlot : Slot {
+    explicit HandlerSlot(Handler&& bound) : handler(std::move(bound)) { this->call = &Call; }
+    static void Call(Slot& slot, Args... args) { static_cast<HandlerSlot&>(slot).handler(args...); }
+    Handler handler;
   };
 
   struct State {
@@ -82,13 +89,13 @@ class Signal {
     int depth = 0;
   };
 
-  Subscription Add(const Object* owner, std::function<void(Args...)> handler) {
+  template <class Handler>
+  Subscription Add(const Object* owner, Handler handler) {
     if (!_state) _state = std::make_shared<State>();
     // A signal that is seldom emitted must not hoard subscribers who came and went.
     if (_state->slots.size() == _state->slots.capacity()) _state->Prune();
-    auto slot = std::make_shared<Slot>();
+    auto slot = std::make_shared<HandlerSlot<Handler>>(std::move(handler));
     slot->owner = Lifetime(owner);
-    slot->handler = std::move(handler);
     return Subscription(_state->slots.emplace_back(std::move(slot)));
   }
 
