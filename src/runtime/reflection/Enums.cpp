@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <charconv>
 
 namespace Runtime {
@@ -27,19 +26,23 @@ bool AreFlags(std::span<const EnumMember> members) {
 
 }  // namespace
 
-std::vector<EnumMember> Detail::ReadEnumMembers(std::string_view spelling) {
-  // The spelling ends in "[Values = <E::First, E::Second, (E)2, (E)3>]".
+std::vector<EnumMember> Detail::ReadEnumMembers(std::string_view typeName,
+                                                std::string_view spelling,
+                                                std::span<const std::int64_t> values) {
+  // The spelling ends in "[Values = <E::First, E::Second, (E)2, (E)3>]". The type's own spelling
+  // may hold commas and parentheses, "En<1, 2>::Kind" or "(anonymous namespace)::Kind", so each
+  // item is told by its start.
   constexpr std::string_view Opening = "= <";
   spelling.remove_prefix(spelling.find(Opening) + Opening.size());
   spelling.remove_suffix(std::string_view(">]").size());
 
   std::vector<EnumMember> members;
-  for (int i = 0; i < EnumCandidates; ++i) {
-    const std::string_view item = TakeItem(spelling);
-    const std::string_view name = item.substr(item.find_last_of(":)") + 1);
-    const bool isNew = std::ranges::find(members, name, &EnumMember::name) == members.end();
-    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name.front())) && isNew) {
-      members.push_back({name, EnumCandidate(i)});
+  for (const std::int64_t value : values) {
+    const bool isMember = IsMemberSpelling(spelling, typeName);
+    spelling.remove_prefix(std::min(spelling.size(), typeName.size() + 2));  // "E::" or "(E)".
+    const std::string_view name = TakeItem(spelling);
+    if (isMember && std::ranges::find(members, name, &EnumMember::name) == members.end()) {
+      members.push_back({name, value});
     }
   }
   std::ranges::sort(members, {}, &EnumMember::value);
