@@ -7,6 +7,14 @@ function(casaloft_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${arg_ON} PRIVATE ${arg_WRAPS})
+  casaloft_precompile(${name})
+endfunction()
+
+# casaloft_precompile(<target>)
+# Gives the target the project's precompiled header. Each target builds its own, since a header
+# precompiled with other flags (the tests' -O0, a wrapped library's definitions) cannot be shared.
+function(casaloft_precompile target)
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 endfunction()
 
 # casaloft_share(<name> <folder>)

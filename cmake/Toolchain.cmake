@@ -27,10 +27,13 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Relative paths let several checkouts share one cache.
+  # Relative paths let several checkouts share one cache; the sloppiness and the timestamp-free
+  # precompiled headers let ccache reuse objects built with them.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-    env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 
 find_program(MOLD mold)
 if(MOLD)

@@ -77,16 +77,21 @@ void Application::Step(float realSeconds) {
   InputSystem::Current().BeginFrame(clock.unscaledDelta);
   CanvasSystem::Current().BeginFrame();
 
+  // What the load and the input created or enabled starts before anything of this frame runs.
   world.RunStarts();
 
   while (clock.NextPhysicsStep()) {
     PhysicsSystem::BeginStep();
+    // What the step before or its trigger reports enabled starts before its first step.
+    world.RunStarts();
     world.RunPhysicsStep();
     scheduler.Run(FramePhase::PhysicsStep);
     PhysicsSystem::FinishStep();
   }
   PhysicsSystem::Interpolate();
 
+  // What the steps or their trigger reports enabled starts before its first frame.
+  world.RunStarts();
   world.RunFrame();
 
   scheduler.Run(FramePhase::Update);
@@ -96,6 +101,8 @@ void Application::Step(float realSeconds) {
 
   ClipPlayer::AnimateAll();
 
+  // What this frame's calls, waits, tweens or agents enabled starts before its late frame.
+  world.RunStarts();
   world.RunLateFrame();
   scheduler.Run(FramePhase::LateUpdate);
   VirtualCamera::UpdateAll();

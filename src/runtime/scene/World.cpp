@@ -148,20 +148,11 @@ void World::RunStarts() {
   _toStart.clear();
 }
 
-void World::RunPhysicsStep() {
-  RunStarts();
-  _physicsStep.Run<&Component::OnPhysicsStep>();
-}
+void World::RunPhysicsStep() { _physicsStep.Run<&Component::OnPhysicsStep>(); }
 
-void World::RunFrame() {
-  RunStarts();
-  _frame.Run<&Component::OnFrame>();
-}
+void World::RunFrame() { _frame.Run<&Component::OnFrame>(); }
 
-void World::RunLateFrame() {
-  RunStarts();
-  _lateFrame.Run<&Component::OnLateFrame>();
-}
+void World::RunLateFrame() { _lateFrame.Run<&Component::OnLateFrame>(); }
 
 void World::NotifyPause(bool isPaused) {
   ForEachCreated([isPaused](Component& component) { component.OnPause(isPaused); });

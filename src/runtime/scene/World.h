@@ -32,7 +32,10 @@ class World {
   void UpdateActivity(Component& component);
   void Reparent(Transform& child, Transform* parent);
 
+  /// Runs `OnStart` of every component waiting for it. The frame calls it before each kind of
+  /// callback, so nothing runs a step or a frame unstarted.
   void RunStarts();
+  /// Each runs one callback on every live component that overrides it; starts are the caller's.
   void RunPhysicsStep();
   void RunFrame();
   void RunLateFrame();
