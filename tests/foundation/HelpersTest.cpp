@@ -54,8 +54,9 @@ TEST(DeferredExecution, EndsSilentlyWhenCancelled) {
   std::stop_source source;
   const auto fail = [] { ADD_FAILURE(); };
   ExecuteOrDelay(nullptr, fail, 0.1f, FramePhase::Update, source.get_token());
-  ExecuteOrWaitUntil(nullptr, [&] { return source.stop_requested(); }, fail, FramePhase::Update,
-                     source.get_token());
+  ExecuteOrWaitUntil(
+      nullptr, [&] { return source.stop_requested(); }, fail, FramePhase::Update,
+      source.get_token());
   source.request_stop();
   app.RunFor(0.2);
 }

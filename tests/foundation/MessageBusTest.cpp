@@ -42,7 +42,8 @@ TEST(MessageBus, HandsOneObjectToTheSubscribersOfItsExactClassInOrder) {
 
 // A const, volatile or reference type would key a channel of its own that no subscriber hears.
 template <class Event>
-concept Publishable = requires(Event&& event) { KovMessageBus::Publish(std::forward<Event>(event)); };
+concept Publishable =
+    requires(Event&& event) { KovMessageBus::Publish(std::forward<Event>(event)); };
 template <class As, class Event>
 concept PublishableAs = requires(Event& event) { KovMessageBus::Publish<As>(event); };
 template <class Event>

@@ -71,9 +71,9 @@ TEST(Json, WritesFloatsShortestWithADecimalPlaceAndReadsEveryForm) {
   const struct {
     float value;
     std::string_view written;
-  } cases[] = {{2, "2.0"},          {-0.0f, "-0.0"},      {4.6f, "4.6"},
-               {1e-05f, "1.0e-05"}, {1e30f, "1.0e+30"},   {1.5e-07f, "1.5e-07"},
-               {-3e38f, "-3.0e+38"}, {0.1f, "0.1"},        {16777216, "16777216.0"}};
+  } cases[] = {{2, "2.0"},           {-0.0f, "-0.0"},    {4.6f, "4.6"},
+               {1e-05f, "1.0e-05"},  {1e30f, "1.0e+30"}, {1.5e-07f, "1.5e-07"},
+               {-3e38f, "-3.0e+38"}, {0.1f, "0.1"},      {16777216, "16777216.0"}};
   for (const auto& [value, written] : cases) {
     Reading reading{value};
     const std::string text = Json::Write(reading);

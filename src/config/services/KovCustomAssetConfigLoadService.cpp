@@ -102,8 +102,8 @@ bool KovCustomAssetConfigLoadComponent::IsSharingAFile(
   if (!config) return false;
   Runtime::Ref<KovCustomAssetConfigBase> sharer;
   // A path that cannot be formed is reported when the asset is visited.
-  Runtime::RunGuarded(config.Get(),
-                      [&] { sharer = ConfigUtils::FindFileSharer(_configs, *GetConfig(), *config); });
+  Runtime::RunGuarded(
+      config.Get(), [&] { sharer = ConfigUtils::FindFileSharer(_configs, *GetConfig(), *config); });
   if (!sharer) return false;
   Runtime::Log::Error(*config,
                       "{} would share the file {} with {}, so it is neither read nor saved: give "

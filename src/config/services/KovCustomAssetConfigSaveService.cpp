@@ -12,8 +12,8 @@ void KovCustomAssetConfigSaveComponent::Save(const KovCustomAssetConfigBase& con
   // Only an asset that the load service has not taken in can write over another's file.
   if (std::ranges::find(registered, &config, &Runtime::Ref<KovCustomAssetConfigBase>::Get) ==
       registered.end()) {
-    if (const auto sharer = Utils::KovCustomAssetConfigUtils::FindFileSharer(
-            registered, *writer.Config, config)) {
+    if (const auto sharer =
+            Utils::KovCustomAssetConfigUtils::FindFileSharer(registered, *writer.Config, config)) {
       throw Runtime::Error("{} is not saved: its file {} belongs to {}", config.GetDebugName(),
                            writer.Config->GetFilePath(config).string(), sharer->GetDebugName());
     }

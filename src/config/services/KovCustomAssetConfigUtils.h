@@ -25,8 +25,8 @@ Configs GetLoadedConfigs();
 /// Those of the resources, then the others in memory.
 Configs GetConfigs();
 
-/// The asset of `registered`, other than `config`, whose file `config` would write. Each asset has a
-/// file of its own, named after its name and id, so an asset made at run time under the name of
+/// The asset of `registered`, other than `config`, whose file `config` would write. Each asset has
+/// a file of its own, named after its name and id, so an asset made at run time under the name of
 /// another has none.
 Runtime::Ref<Model::KovCustomAssetConfigBase> FindFileSharer(
     std::span<const Runtime::Ref<Model::KovCustomAssetConfigBase>> registered,

@@ -11,9 +11,10 @@
 
 namespace Kovenza::Reactive::Engine {
 
-/// An event class as it is published and subscribed to. Its channel is keyed by the type itself, so a
-/// const, volatile or reference type would open a channel of its own that no subscriber listens on;
-/// and a subscriber may write into the event, which a const one forbids. Such types do not compile.
+/// An event class as it is published and subscribed to. Its channel is keyed by the type itself, so
+/// a const, volatile or reference type would open a channel of its own that no subscriber listens
+/// on; and a subscriber may write into the event, which a const one forbids. Such types do not
+/// compile.
 template <class T>
 concept BusEvent =
     std::derived_from<T, Kovenza::Events::KovBaseEvent> && std::same_as<T, std::remove_cvref_t<T>>;
