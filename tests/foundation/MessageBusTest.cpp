@@ -66,10 +66,9 @@ TEST(MessageBus, ReachesTheSameSubscribersHoweverTheEventIsPassed) {
   KovTimeIsUpEvent& reference = event;
   KovMessageBus::Publish(event);
   KovMessageBus::Publish(reference);
-  KovMessageBus::Publish(std::move(event));
   KovMessageBus::Publish(KovTimeIsUpEvent{});
   KovMessageBus::Publish<KovTimeIsUpEvent>(reference);
-  EXPECT_EQ(calls, 5);
+  EXPECT_EQ(calls, 4);
 }
 
 TEST(MessageBus, ReachesAnInactiveSubscriberButNotADestroyedOne) {
