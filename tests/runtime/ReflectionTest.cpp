@@ -21,6 +21,11 @@ struct Kinds {
   enum class Nested { First = 3 };
 };
 
+template <int, int>
+struct Pair {
+  enum class Kind { One = 1, Two = 2 };
+};
+
 struct Sample {
   static void Describe(TypeBuilder<Sample>& type) {
     type.Field("tier", &Sample::tier).Field("shade", &Sample::shade).Field("mark", &Sample::mark);
@@ -49,6 +54,9 @@ TEST(Enums, ReadAndWriteEveryDeclaredValueByName) {
   check(Wide::Top, "Top");
   check(Huge::Top, "Top");
   check(Kinds::Nested::First, "First");
+  check(Pair<1, 2>::Kind::Two, "Two");
+  enum class Local { Here = 5 };
+  check(Local::Here, "Here");
   EXPECT_EQ(EnumToText(static_cast<Tier>(7)), "7");
 
   const TestApp app;

@@ -56,16 +56,18 @@ constexpr std::string_view EnumTypeName() {
   return spelling.substr(start, spelling.size() - 1 - start);
 }
 
-/// Whether `item` starts with a member of `typeName` ("E::Second") rather than a cast ("(E)2").
-constexpr bool IsMemberSpelling(std::string_view item, std::string_view typeName) {
-  return item.starts_with(typeName) && item.substr(typeName.size()).starts_with("::");
+/// Whether `item` is a cast number, "(E)2", rather than a member, "E::Second". A member may be
+/// spelt with more qualifiers than its type, as that of an enum declared in a function is.
+constexpr bool IsCastSpelling(std::string_view item, std::string_view typeName) {
+  return item.starts_with('(') && item.substr(1).starts_with(typeName) &&
+         item.substr(1 + typeName.size()).starts_with(')');
 }
 
 template <auto Value>
 consteval bool IsNamed() {
   constexpr std::string_view spelling = SpellValues<Value>();
-  return IsMemberSpelling(spelling.substr(spelling.find("= <") + 3),
-                          EnumTypeName<decltype(Value)>());
+  return !IsCastSpelling(spelling.substr(spelling.find("= <") + 3),
+                         EnumTypeName<decltype(Value)>());
 }
 
 /// What is looked at for an enum on `U`: every value of a one-byte type; else 0 to 127, every
