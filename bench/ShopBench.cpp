@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "runtime/host/Window.h"
@@ -40,6 +42,36 @@ BENCHMARK(StaffedShopHeadless)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+constexpr int UntendedHours = 3;
+
+/// The shop left alone for some game hours, fresh or staffed with every area open: "hourN" is how
+/// many times real time game hour N ran.
+void UntendedShopHeadless(benchmark::State& state) {
+  constexpr double Hour = 3600;
+  for (auto _ : state) {
+    Testing::TestApp app(Testing::ShopSetup());
+    if (state.range() != 0) {
+      Testing::StaffTheShop(app, true);
+    } else {
+      Testing::WaitForLevel(app);
+    }
+    for (int hour = 1; hour <= UntendedHours; ++hour) {
+      const auto start = std::chrono::steady_clock::now();
+      app.RunFor(Hour);
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      state.counters[fmt::format("hour{}", hour)] = Hour / took.count();
+    }
+  }
+  state.counters["peakMB"] = GetPeakMegabytes();
+}
+BENCHMARK(UntendedShopHeadless)
+    ->ArgName("staffed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
 /// The fully open, staffed shop drawn offscreen: "fps" is frames per second of wall time.

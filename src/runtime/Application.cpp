@@ -114,6 +114,7 @@ void Application::Step(float realSeconds) {
   scheduler.Sweep();
   world.FreeDestroyed();
   KeyValueStore::Current().SaveChanges();
+  _context.GetLogger().FlushIfDue();
 }
 
 void Application::SetPaused(bool isPaused) {
@@ -126,7 +127,7 @@ void Application::SetPaused(bool isPaused) {
 void Application::DrawGizmos() { World::Current().DrawGizmos(); }
 
 void Application::SyncToDisk() {
-  KeyValueStore::Current().Flush();
+  KeyValueStore::Current().SaveChanges();
   Files::SyncWritten();
   _context.GetLogger().Flush();
 }

@@ -78,7 +78,9 @@ class Configuration : public testing::Test {
     return KovBinaryFormatter().Deserialize(Files::Read(File(name)));
   }
   std::vector<std::string> ListFiles() const {
+    if (Context::Exists()) Files::SyncWritten();
     std::vector<std::string> names;
+    if (!fs::exists(File(""))) return names;
     for (const auto& file : fs::directory_iterator(File("")))
       names.push_back(file.path().filename());
     std::ranges::sort(names);
@@ -131,6 +133,7 @@ TEST_F(Configuration, WritesTheShippedValuesOnFirstStartAndEveryChangeAtOnce) {
 TEST_F(Configuration, SavesOnceForAChangeHoweverOftenItWasInitialized) {
   Start();
   Locate()->Initialize();
+  Files::SyncWritten();
   fs::remove(File());
   fs::create_directory(File());  // Every attempt to save now leaves an error in the log.
   int seen = 0;
@@ -138,6 +141,7 @@ TEST_F(Configuration, SavesOnceForAChangeHoweverOftenItWasInitialized) {
 
   Locate()->Coins.Set(6);
   Locate()->Coins.Set(6);
+  Files::SyncWritten();
   EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("A_42_.cache")));
   EXPECT_EQ(seen, 6);
 }
@@ -163,7 +167,7 @@ TEST_F(Configuration, TakesFromAFileOnlyWhatItCanUse) {
   EXPECT_THAT(ListFiles(), ElementsAre("A_42_.cache", "default_7_.cache"));
 }
 
-TEST_F(Configuration, KeepsADamagedFileAndGoesOn) {
+TEST_F(Configuration, KeepsEveryDamagedFileAndGoesOn) {
   Start();
   const std::string eightCoins = R"({"<Coins>k__BackingField":{"Value":8},)";
   const std::pair<std::string, int> cases[] = {
@@ -173,17 +177,18 @@ TEST_F(Configuration, KeepsADamagedFileAndGoesOn) {
       {Wrap("[1]"), 5},
       {Wrap(eightCoins + R"("<Rate>k__Back)"), 8},
       {Wrap(eightCoins + R"("<Rate>k__BackingField":{"Value":"much"}})"), 8}};
-  for (const auto& [bytes, coins] : cases) {
+  for (int number = 0; const auto& [bytes, coins] : cases) {
     RestartWith(bytes);
     EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr(File().string())));
-    EXPECT_EQ(Files::Read(File("A_42_.cache.damaged")), bytes);
+    const std::string copy = number++ == 0 ? ".damaged" : fmt::format(".damaged.{}", number - 1);
+    EXPECT_EQ(Files::Read(File("A_42_.cache" + copy)), bytes);
     EXPECT_EQ(Locate()->Coins.Get(), coins);
     EXPECT_THAT(Stored(), HasSubstr(R"("name":"A")"));
     EXPECT_TRUE(Locate<KovAudioConfig>()->IsInitialized());
   }
 }
 
-TEST_F(Configuration, LoadsTheOtherAssetsAfterAFileSystemError) {
+TEST_F(Configuration, LoadsTheOtherAssetsAfterAFileSystemErrorAndLeavesThatFileAlone) {
   Start();
   app->Quit();
   fs::remove(File());
@@ -192,7 +197,9 @@ TEST_F(Configuration, LoadsTheOtherAssetsAfterAFileSystemError) {
   EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("A_42_.cache")));
   EXPECT_TRUE(Locate<KovAudioConfig>()->IsInitialized());
   Locate()->Coins.Set(11);
-  EXPECT_THAT(Stored(), HasSubstr(R"({"Value":11,)"));
+  app->Quit();
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_THAT(ListFiles(), ElementsAre("A_42_.cache", "default_7_.cache"));
 }
 
 TEST_F(Configuration, SurvivesEveryTruncationAndRandomMutations) {

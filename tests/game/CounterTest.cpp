@@ -1,6 +1,7 @@
 #include "StoreContent.h"
 #include "game/kit/inventory/InventoryManager.h"
 #include "game/kit/items/PickablePoolerSO.h"
+#include "game/kit/stations/PickableCollectorStockpiler.h"
 #include "game/store/customers/CustomerManager.h"
 #include "game/store/customers/CustomerMover.h"
 #include "game/store/money/CollectableMoney.h"
@@ -25,18 +26,19 @@ constexpr auto Counter = R"({"objects": [
   {"name": "MainCharacter", "tag": "Player", "position": [10, 0, 10],
    "components": {"BoxCollider": {"size": 3}}}]})";
 
-// Customers line up along x from the pay point, which lies inside the counter's trigger.
+// Customers line up along x from the pay point, which lies inside the counter's trigger. The
+// formation marks two places; the line goes on behind them at the same spacing.
 std::string WithLine() {
   std::string scene = Counter;
   scene.insert(scene.rfind("]}"), R"(, {"name": "Customers", "rotation": [0, 90, 0], "components": {
-      "BoxFormation": {"_unitWidth": 1, "_unitDepth": 8, "Spread": 1.15},
+      "BoxFormation": {"_unitWidth": 1, "_unitDepth": 2, "Spread": 1.15},
       "CustomerManager": {"Formation": ".", "customers": ["@Templates/Customer"]}}})");
   return scene;
 }
 
 class Checkout : public testing::Test {
  protected:
-  Checkout() : app(StoreSetup(WithLine())) {}
+  explicit Checkout(std::string scene = WithLine()) : app(StoreSetup(std::move(scene))) {}
 
   static Ref<Pool> Parcels() { return Resources::Load<Pool>("Data/Items/ParcelPool"); }
   /// At the counter with a stack of parcels, wanting no more, and a second to spare when served.
@@ -133,6 +135,38 @@ TEST_F(Checkout, WaitingCustomersStandInLineAndAreEachServed) {
       30));
   app.RunFor(1);
   EXPECT_EQ(Purse().TotalMoney.Get(), 15);
+}
+
+// A till that takes goods in faster than it turns them into money.
+class SlowTill : public Checkout {
+ protected:
+  SlowTill() : Checkout(SlowScene()) {}
+
+  static std::string SlowScene() {
+    std::string scene = Counter;
+    const std::string till = R"({"template": "Templates/Till"})";
+    return scene.replace(scene.find(till), till.size(), R"({"template": "Templates/Till",
+        "components": {"PickableCollectorStockpiler": {"_modifyingTimePerItem": 0.05}}})");
+  }
+};
+
+TEST_F(SlowTill, KeepsItsTakingsWithinItsGridAndTheRestWaits) {
+  CustomerMover& customer = Shopper(5);
+  const auto& till = app.Get<Pickables::PickableCollectorStockpiler>("Cashier");
+  int most = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    app.Step();
+    most = std::max(most, till.GetReadyCount());
+  }
+  EXPECT_EQ(most, 2);
+  EXPECT_EQ(Bills(), 2u);
+  // What waits is turned into money as the bills are collected.
+  for (int round = 0; round < 3; ++round) {
+    Collect();
+    app.RunFor(2);
+  }
+  EXPECT_EQ(Purse().TotalMoney.Get(), 25);
+  EXPECT_FALSE(customer.GetComponent<InventoryManager>()->ContainsPickable(Parcels()));
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST_F(Customers, ComeEveryTwentyFiveSecondsWhileTheShopHasAShelfAndACounter) {
   EXPECT_EQ(FindAll<CustomerMover>().size(), 3u);
 }
 
+TEST_F(Customers, ComeNoMoreThanTheLineHasPlacesAndOnTheirTurnOnceThereIsRoom) {
+  // Nobody is served here: the shelf is empty.
+  app.RunFor(6 * 25 + 0.1);
+  auto customers = FindAll<CustomerMover>();
+  ASSERT_EQ(customers.size(), 4u);
+  DestroyImmediately(customers.front()->GetSceneObject());
+  app.RunFor(24.5);
+  EXPECT_EQ(FindAll<CustomerMover>().size(), 3u);
+  app.RunFor(0.5);
+  EXPECT_EQ(FindAll<CustomerMover>().size(), 4u);
+  EXPECT_EQ(app.Get<CustomerManager>("Customers").GetCustomerCount(), 5u);
+}
+
 TEST_F(Customers, PayAtTheFixedPointOnlyWhileThePlayerIsThereAndLeaveOnceEmptied) {
   DestroyImmediately(app.Get("Door"));
   EXPECT_FALSE(IsOpen());
@@ -108,8 +121,8 @@ TEST_F(Customers, PayAtTheFixedPointOnlyWhileThePlayerIsThereAndLeaveOnceEmptied
   EXPECT_TRUE(customer);
   app.RunFor(1);
   EXPECT_FALSE(customer);
-  ASSERT_EQ(manager.GetActiveCustomers().size(), 1u);
-  EXPECT_FALSE(manager.GetActiveCustomers().front());
+  EXPECT_EQ(manager.GetCustomerCount(), 1u);
+  EXPECT_THAT(manager.GetActiveCustomers(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ UnlockConfig& Price() { return Configuration<UnlockConfig>("Data/Configuration/U
 
 class Unlocking : public testing::Test {
  protected:
-  void Open(int amount, int money) {
-    app.emplace(StoreSetup(ZoneScene(amount)));
+  void Open(int amount, int money, ContentFiles more = {}) {
+    app.emplace(StoreSetup(ZoneScene(amount), std::move(more)));
     Purse().TotalMoney.Set(money);
     app->Step();
   }
@@ -46,7 +46,7 @@ class Unlocking : public testing::Test {
   std::optional<TestApp> app;
 };
 
-TEST_F(Unlocking, PaysTickByTickAfterTheCountdownAndOpensOnTheNextTick) {
+TEST_F(Unlocking, PaysTickByTickAfterTheCountdownAndOpensOnTheTickThatPaysTheLast) {
   Open(1, 10);
   EXPECT_EQ(Label(), "3");
   Enter();
@@ -59,14 +59,18 @@ TEST_F(Unlocking, PaysTickByTickAfterTheCountdownAndOpensOnTheNextTick) {
     return !app->Get("Pad").IsActive();
   }));
   EXPECT_THAT(labels, testing::ElementsAre("3", "2", "1", "0"));
-  // The tick after the last one is charged as well.
-  EXPECT_EQ(Purse().TotalMoney.Get(), 6);
-  EXPECT_EQ(Price().RequiredResource.Get(), -1);
+  EXPECT_EQ(Purse().TotalMoney.Get(), 7);
+  EXPECT_EQ(Price().RequiredResource.Get(), 0);
   EXPECT_TRUE(Price().isUnlock.Get());
   EXPECT_TRUE(app->Get("Area").IsActive());
   EXPECT_FALSE(app->Get("Wall").IsActive());
 
-  // An open zone stays open.
+  // An open zone is done with the money, and stays open.
+  app->Get("Wall").SetActive(true);
+  Purse().TotalMoney.Set(20);
+  app->RunFor(0.2);
+  EXPECT_TRUE(app->Get("Wall").IsActive());
+  EXPECT_EQ(Purse().TotalMoney.Get(), 20);
   Scenes::Current().Load("Shop");
   app->Step(2);
   EXPECT_FALSE(app->Get("Pad").IsActive());
@@ -74,14 +78,30 @@ TEST_F(Unlocking, PaysTickByTickAfterTheCountdownAndOpensOnTheNextTick) {
 }
 
 TEST_F(Unlocking, NeverTakesMoreThanThePlayerHasOrThePriceLeft) {
-  Open(5, 4);
-  Enter();
-  ASSERT_TRUE(app->RunUntil([] { return Price().RequiredResource.Get() < 3; }));
-  EXPECT_EQ(Purse().TotalMoney.Get(), 1);
-  EXPECT_EQ(Price().RequiredResource.Get(), 0);
-  app->RunFor(0.2);
-  EXPECT_EQ(Purse().TotalMoney.Get(), 0);
+  // Money short of the price, money that pays it with the last coin, more than enough.
+  const struct {
+    int amount, money, left, price;
+  } cases[] = {{1, 2, 0, 1}, {1, 3, 0, 0}, {5, 4, 1, 0}};
+  for (const auto& [amount, money, left, price] : cases) {
+    SCOPED_TRACE(testing::Message() << amount << " a tick from " << money);
+    Open(amount, money);
+    Enter();
+    app->RunFor(1);
+    EXPECT_EQ(Purse().TotalMoney.Get(), left);
+    EXPECT_EQ(Price().RequiredResource.Get(), price);
+    EXPECT_EQ(Price().isUnlock.Get(), price == 0);
+    EXPECT_EQ(app->Get("Pad").IsActive(), price != 0);
+    app.reset();
+  }
+}
+
+TEST_F(Unlocking, AZoneSavedWithItsPriceBelowZeroIsOpen) {
+  Open(1, 10,
+       {{"Data/Configuration/Unlock/Zone.asset.json",
+         R"({"type": "UnlockConfig", "id": 7, "RequiredResource": -1})"}});
+  EXPECT_FALSE(app->Get("Pad").IsActive());
   EXPECT_TRUE(Price().isUnlock.Get());
+  EXPECT_EQ(Purse().TotalMoney.Get(), 10);
 }
 
 TEST_F(Unlocking, WaitsForMoneyAndStopsWhenLeft) {

@@ -18,7 +18,8 @@ constexpr auto Scene = R"({"objects": [
     "BoxCollider": {"size": 1}, "ClipPlayer": {},
     "SimpleAnimPlayer": {"_clipPlayer": ".", "_clips": ["@Animations/Idle", "@Animations/Walking",
         "@Animations/Running", "@Animations/Carrying", "@Animations/CarryRun"]},
-    "ArcadeIdleMover": {"_rbd": ".", "_inputChannelSo": "@Data/InputChannel"},
+    "ArcadeIdleMover": {"_rbd": ".", "_inputChannelSo": "@Data/InputChannel",
+                        "_obstacleLayers": ["Default"], "_body": "."},
     "PlayerAnimationManager": {"_inputChannelSO": "@Data/InputChannel", "stackingPoint": "Stack",
                                "dustPs": "Dust"}},
    "children": [{"name": "Stack"}, {"name": "Dust", "components": {"ParticleSystem": {}}}]},
@@ -39,9 +40,10 @@ ContentFiles Parts() {
 
 class Player : public testing::Test {
  protected:
-  void Open(bool horizontal = true) {
+  void Open(bool horizontal = true, std::string_view more = "") {
     std::string scene = Scene;
     scene.replace(scene.find("AXIS"), 4, horizontal ? "true" : "false");
+    scene.insert(scene.rfind("]}"), more);
     app.emplace(StoreSetup(scene, Parts()));
     InputChannelSO& channel = Channel();
     bag.Add(channel.JoystickUpdate.Subscribe([this](Vec2 value) { values.push_back(value); }));
@@ -120,6 +122,30 @@ TEST_F(Player, RunsAtItsSpeedAndTakesItemsOnlyWhileNearlyStill) {
   app->RunFor(1);
   EXPECT_THAT(app->Get("MainCharacter").GetTransform().GetPosition(), IsNear({0, 0.5f, 5}, 0.2f));
   EXPECT_THAT(app->Get("MainCharacter").GetTransform().GetForward(), IsNear({0, 0, 1}));
+}
+
+TEST_F(Player, StepsAroundTheCornerOfAnObstacleButNotAlongAWall) {
+  // A crate two wide straight ahead: run at its end, the player gets past; at its middle it stops.
+  const struct {
+    float start;
+    bool isPast;
+  } cases[] = {{1, true}, {-1, true}, {0, false}};
+  for (const auto [start, isPast] : cases) {
+    SCOPED_TRACE(start);
+    Open(true, R"(, {"name": "Crate", "position": [0, 0.5, 3],
+                     "components": {"BoxCollider": {"size": [2, 1, 1]}}})");
+    Transform& player = app->Get("MainCharacter").GetTransform();
+    player.SetPosition({start, 0.5f, 0});
+    Channel().OnJoystickUpdated({0, 1});
+    app->RunFor(2);
+    const Vec3 position = player.GetPosition();
+    if (isPast) {
+      EXPECT_GT(position.z, 4);
+    } else {
+      EXPECT_THAT(position, IsNear({0, 0.5f, 2}, 0.05f));
+    }
+    app.reset();
+  }
 }
 
 }  // namespace

@@ -60,12 +60,16 @@ TEST_F(SaveFile, KeepsTheListedValuesAcrossARestartAndSkipsEmptyEntries) {
 
 TEST_F(SaveFile, KeepsADamagedFileAsideAndStartsFromTheDefaults) {
   Start();
-  for (const char* damage :
-       {"{\"keys\":[\"coins\"", R"({"keys":["coins","coins"],"values":[1,2]})"}) {
+  const struct {
+    const char* damage;
+    const char* copy;
+  } cases[] = {{"{\"keys\":[\"coins\"", "gamedata.json.damaged"},
+               {R"({"keys":["coins","coins"],"values":[1,2]})", "gamedata.json.damaged.1"}};
+  for (const auto& [damage, copy] : cases) {
     SCOPED_TRACE(damage);
     Write(damage);
     EXPECT_EQ(Variable("Coins").GetRuntimeValue(), 7);
-    EXPECT_EQ(Files::Read(app->GetDataFolder() / "gamedata.json.damaged"), damage);
+    EXPECT_EQ(Files::Read(app->GetDataFolder() / copy), damage);
     app->TakeErrors();
     app->TakeLog(LogLevel::Warning);
   }

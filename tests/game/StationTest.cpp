@@ -4,6 +4,7 @@
 #include "game/kit/player/InputChannelSO.h"
 #include "game/kit/stations/PickableCollectorMultipleCondition.h"
 #include "game/kit/stations/PickableCollectorStockpiler.h"
+#include "game/kit/utils/IntervalTimer.h"
 #include "runtime/scene/Find.h"
 
 namespace Testing {
@@ -39,10 +40,10 @@ constexpr auto Scene = R"({"objects": [
       "_stockpileEveryXSec": 0.1, "_modifyingTimePerItem": 0.01, "JumpDuration": 0.05,
       "RowColumnHeight": {"RowCount": 1, "ColumnCount": 2},
       "UpgradeConfig": "@Data/Configuration/Upgrade/SpawnerConfig",
-      "BuyableItems": ["Slot1", "Slot2", "Slot3"]}},
+      "BuyableItems": ["Slot1", "Slot2", "Slot3"], "_emptyNotice": "Notice"}},
    "children": [
      {"name": "Slot1", "active": false}, {"name": "Slot2", "active": false},
-     {"name": "Slot3", "active": false},
+     {"name": "Slot3", "active": false}, {"name": "Notice"},
      {"name": "Collector", "position": [0, 0, -4], "components": {
        "BoxCollider": {"size": 1.5, "isTrigger": true},
        "PickableSourceCollector": {"_pickableCollectorBase": "..",
@@ -84,6 +85,8 @@ TEST_F(Stations, TheSpawnerFillsItsPileAtItsPaceAndHandsItOut) {
   EXPECT_EQ(Count("Box"), 2u);
   app.RunFor(2);
   EXPECT_EQ(Count("Box"), 2u);
+  // It says so once, not on every step that the pile stays full.
+  EXPECT_EQ(std::ranges::count(app.TakeLog(LogLevel::Commentary), "PAUSE"), 1);
 
   InventoryManager& worker = Hire({0, 0, 0});
   app.RunFor(0.2);
@@ -94,6 +97,35 @@ TEST_F(Stations, TheSpawnerFillsItsPileAtItsPaceAndHandsItOut) {
   EXPECT_EQ(Count("Box"), 0u);
   app.RunFor(0.4);
   EXPECT_EQ(Count("Box"), 1u);
+}
+
+TEST_F(Stations, TheSpawnerKeepsToItsPaceForTenMinutes) {
+  Configuration<Kovenza::Casaloft::Engine::CharacterConfig>(
+      Kovenza::Casaloft::Engine::ConfigPaths::Character)
+      .SpawnCapacity.Set(1000);
+  app.RunFor(599.5);
+  EXPECT_EQ(Count("Box"), 599u);
+}
+
+TEST(IntervalTimer, TicksAtItsPaceWhateverTheStepsAndCarriesWhatTheyRunOver) {
+  const struct {
+    float interval, step;
+    int steps, ticks;
+  } cases[] = {{1, 0.02f, 180'000, 3600},
+               {0.15f, 0.02f, 7500, 1000},
+               {0.45f, 1.f / 60, 27'000, 1000},
+               {1.5f, 0.02f, 75'000, 1000}};
+  for (const auto& [interval, step, steps, ticks] : cases) {
+    IntervalTimer timer;
+    int ticked = 0;
+    for (int i = 0; i < steps; ++i) {
+      if (timer.Advance(step, interval)) {
+        timer.Restart(interval);
+        ++ticked;
+      }
+    }
+    EXPECT_EQ(ticked, ticks) << interval << " s in steps of " << step;
+  }
 }
 
 TEST_F(Stations, TheSpawnerHandsThePlayerBoxesOnlyWhileItStandsStill) {
@@ -154,6 +186,8 @@ TEST_F(Stations, TheWorkshopTakesWhatItsRecipeStillNeedsAndMakesOneItem) {
 
 TEST_F(Stations, AShelfShowsWhatItHoldsAndTakesMoreAsCustomersBuy) {
   using namespace Kovenza::Casaloft::Engine;
+  const SceneObject& notice = app.Get("Notice");
+  EXPECT_TRUE(notice.IsActiveSelf());
   Configuration<WorkerConfig>(ConfigPaths::Worker).EntityStackCapacity.Set(4);
   InventoryManager& worker = Hire({-10, 0, -10});
   for (int i = 0; i < 4; ++i) {
@@ -165,6 +199,7 @@ TEST_F(Stations, AShelfShowsWhatItHoldsAndTakesMoreAsCustomersBuy) {
   EXPECT_EQ(Shown(), 3u);
   EXPECT_TRUE(worker.ContainsPickable(Kind("BoxPool")));
   EXPECT_EQ(app.Get<Pickables::PickableCollectorStockpiler>("Shelf").GetReadyCount(), 3);
+  EXPECT_FALSE(notice.IsActiveSelf());
 
   Configuration<CustomerConfig>(ConfigPaths::Customer).EntityStackCapacity.Set(2);
   InventoryManager& customer = Hire({-10, 0, -14}, "Customer");
@@ -174,6 +209,15 @@ TEST_F(Stations, AShelfShowsWhatItHoldsAndTakesMoreAsCustomersBuy) {
   EXPECT_FALSE(worker.ContainsPickable(Kind("BoxPool")));
   EXPECT_EQ(Shown(), 2u);
   EXPECT_EQ(app.Get<Pickables::PickableCollectorStockpiler>("Shelf").GetReadyCount(), 2);
+  // The first slot to fill was the first to sell, and goods are still on show.
+  EXPECT_FALSE(app.Get("Slot1").IsActiveSelf());
+  EXPECT_FALSE(notice.IsActiveSelf());
+
+  DestroyImmediately(customer.GetSceneObject());
+  Hire({-10, 0, -14}, "Customer");
+  app.RunFor(1);
+  EXPECT_EQ(Shown(), 0u);
+  EXPECT_TRUE(notice.IsActiveSelf());
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(Upgrades, ASoldOutCardTakesNoTouchesAndLooksIt) {
     EXPECT_EQ(app->Get(label).GetTransform().GetLocalPosition().x, 0);
   }
   // Two workers are all there are, even with a price left on the list.
-  EXPECT_EQ(Text("GetWorkerTxt"), "60");
+  EXPECT_EQ(Text("GetWorkerTxt"), "MAX");
   // The others stay as they were.
   EXPECT_FALSE(card("WorkerSpeedText").IsSoldOut());
   EXPECT_EQ(tag("WorkerSpeedText").color, Colors::Green);
@@ -216,7 +216,7 @@ TEST_F(Upgrades, HiredStaffComeBackBeforeTheFirstLabels) {
   app->Step(2);
   EXPECT_EQ(hires, 2);
   EXPECT_EQ(FindAll<CashierHandler>().size(), 1u);
-  EXPECT_EQ(Text("GetWorkerTxt"), "60");
+  EXPECT_EQ(Text("GetWorkerTxt"), "MAX");
 }
 
 TEST_F(Upgrades, IncomeCompoundsWithoutOverflowing) {

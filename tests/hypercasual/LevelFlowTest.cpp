@@ -2,6 +2,7 @@
 #include "hypercasual/HyperCasualModule.h"
 #include "hypercasual/levels/KhcLevelEvents.h"
 #include "hypercasual/levels/KhcLevelLoadService.h"
+#include "hypercasual/views/KhcBaseView.h"
 #include "hypercasual/views/KhcLevelsView.h"
 #include "runtime/canvas/CanvasGroup.h"
 #include "runtime/canvas/Label.h"
@@ -16,6 +17,7 @@ using namespace Kovenza::HyperCasual::Engine::Views;
 using namespace Runtime;
 using namespace Testing;
 using Kovenza::Reactive::Engine::KovMessageBus;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Names = std::vector<std::string>;
@@ -181,9 +183,39 @@ TEST_F(LevelFlow, SkipsTutorialsOnlyWhenItMayAndAlwaysComesToAnEnd) {
   EXPECT_THAT([&] { Advance(1); },
               testing::ThrowsMessage<Error>("All levels is tutorial and you're trying to skip."));
 
-  Boot({"Level1", "TutorialLevel2"});  // Numbered from 1, so the wrap lands on the tutorial.
-  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("index '0'")));
-  EXPECT_THAT(Advance(2), ElementsAre("Level1", "Level1"));
+  Boot({"Level1", "TutorialLevel2"});
+  app->TakeLog(LogLevel::Warning);
+  EXPECT_THAT(Advance(3), ElementsAre("TutorialLevel2", "Level1", "Level1"));
+}
+
+TEST_F(LevelFlow, PlaysEveryLevelInBuildOrderWhateverItsNumberAndSaysWhatIsAmiss) {
+  const struct {
+    Names scenes, played;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {{"Level1", "Level2", "Level3"},
+       {"Level1", "Level2", "Level3", "Level1"},
+       {"numbered 0 to 2 in build order, and are Level1 (1), Level2 (2), Level3 (3): no level "
+        "scene has the number 0. They are played in build order, from 'Level1'"}},
+      {{"Level0", "Level2", "Level1"},
+       {"Level0", "Level2", "Level1", "Level0"},
+       {"are Level0 (0), Level2 (2), Level1 (1). They are played"}},
+      {{"Level0", "TutorialLevel1", "Level1"},
+       {"Level0", "TutorialLevel1", "Level0", "Level0"},
+       {"'Level1' is left out: 'TutorialLevel1' has its number 1"}},
+      {{"TutorialLevel0", "Level1"}, {"TutorialLevel0", "Level1", "Level1", "Level1"}, {}},
+  };
+  for (const auto& [scenes, played, warnings] : cases) {
+    Boot(scenes);
+    app->Step();
+    Names seen{Current()};
+    for (const std::string& scene : Advance(3)) seen.push_back(scene);
+    EXPECT_EQ(seen, played);
+    const std::vector<std::string> logged = app->TakeLog(LogLevel::Warning);
+    ASSERT_EQ(logged.size(), warnings.size()) << scenes[0];
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+      EXPECT_THAT(logged[i], HasSubstr(warnings[i]));
+  }
 }
 
 TEST_F(LevelFlow, StartsOverFromProgressThatIsDamagedOrBeyondTheList) {
@@ -199,6 +231,77 @@ TEST_F(LevelFlow, StartsOverFromProgressThatIsDamagedOrBeyondTheList) {
   RestartWithProgress(R"({"CurrentLevelIndex":1,"Fake)");
   EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("LevelInfo")));
   EXPECT_EQ(Current(), "Level0");
+}
+
+TEST_F(LevelFlow, KeepsADamagedRecordBesideTheNewOne) {
+  const struct {
+    std::string_view key, damaged, renewed;
+  } cases[] = {
+      {"LevelInfo", "1.5", R"({"CurrentLevelIndex":0,"FakeLevelIndex":0})"},
+      {"LevelInfo", "[]", R"({"CurrentLevelIndex":0,"FakeLevelIndex":0})"},
+      {"UserInfo", R"({"UserName":7})", R"({"UserName":"You"})"},
+  };
+  for (const auto& [key, damaged, renewed] : cases) {
+    Boot({"Level0"});
+    DestroyImmediately(app->Get("Services"));
+    KeyValueStore::Current().SetString(key, damaged);
+    app->Restart();
+    app->Step(2);
+    EXPECT_EQ(Stored(key), renewed);
+    EXPECT_EQ(Stored(std::string(key) + ".damaged"), damaged);
+    EXPECT_THAT(app->TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(fmt::format("{} record '{}' is damaged", key, damaged)),
+                                  HasSubstr(fmt::format("kept as {}.damaged", key)))));
+  }
+}
+
+TEST(LevelViews, EndAsTheLastCallAsksEvenInTheMiddleOfAFade) {
+  using Call = void (KhcBaseView::*)();
+  const struct {
+    Call first, second;
+    bool isShown;
+  } cases[] = {{&KhcBaseView::Hide, &KhcBaseView::Show, true},
+               {&KhcBaseView::Show, &KhcBaseView::Hide, false}};
+  for (const auto& [first, second, isShown] : cases) {
+    TestApp app({.registerTypes = Kovenza::RegisterHyperCasual});
+    KhcBaseView& view = *app.Add<KhcGameView>("View");
+    (view.*first)();
+    app.RunFor(0.1);
+    (view.*second)();
+    app.RunFor(0.5);
+    const CanvasGroup& group = view.GetCanvasGroup();
+    EXPECT_EQ(view.GetSceneObject().IsActive(), isShown);
+    EXPECT_EQ(group.GetAlpha(), isShown ? 1 : 0);
+    EXPECT_EQ(group.isInteractable, isShown);
+    EXPECT_EQ(group.blocksRaycasts, isShown);
+  }
+}
+
+TEST_F(LevelFlow, ShowsTheEndScreenAndTheHudHoweverSoonTheyAreAskedFor) {
+  int restarts = 0;
+  for (const double delay : {0.0, 0.1}) {
+    restarts = 0;
+    Boot({"Level0"});
+    app->Step();  // The level opens, and its end screens begin to fade out.
+    KhcLevelEvents::OnFail failure;
+    failure.ShowViewDelaySeconds = std::chrono::duration<double>(delay);
+    KovMessageBus::Publish(failure);
+    app->RunFor(0.5);
+    ASSERT_TRUE(app->Get("Lost").IsActive()) << delay;
+    EXPECT_EQ(Alpha("Lost"), 1);
+    KovMessageBus::OnEvent<KhcLevelEvents::OnRestart>().Subscribe([&] { ++restarts; });
+    Tap(*app, "Retry");
+    EXPECT_EQ(restarts, 1);
+  }
+
+  // The HUD's fade-out after a quick end does not switch off the HUD of a level started since.
+  app->RunFor(0.5);
+  KovMessageBus::Publish(KhcLevelEvents::OnEnd{});
+  app->RunFor(0.1);
+  KovMessageBus::Publish(KhcLevelEvents::OnStart{});
+  app->RunFor(0.5);
+  EXPECT_TRUE(app->Get("Hud").IsActive());
+  EXPECT_EQ(Alpha("Hud"), 1);
 }
 
 TEST(Records, AreSavedOnQuitUnlessTheyWereNeverRead) {

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "runtime/core/Files.h"
 #include "support/Process.h"
 #include "support/TestApp.h"
@@ -43,6 +45,28 @@ TEST(CommandLine, QuitsCleanlyOnSignals) {
         data.GetPath().string(), signal));
     EXPECT_EQ(result.exitCode, 0) << signal << ": " << result.output;
   }
+}
+
+TEST(CommandLine, ASignalEndsAStartUpThatHangs) {
+  const TemporaryFolder data;
+  // Opening a pipe that nobody writes to waits for ever.
+  const auto result =
+      RunCommand(fmt::format("mkfifo {0}/preferences.json && casaloft --headless --data-dir {0} & "
+                             "until [ -e {0}/game.log ] "
+                             "|| ! kill -0 $!; do sleep 0.05; done; kill -TERM $!; wait $!",
+                             data.GetPath().string()));
+  EXPECT_EQ(result.exitCode, 128 + SIGTERM) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("the game did not quit within 2 s"));
+}
+
+TEST(CommandLine, AKilledGameLeavesTheLinesItLogged) {
+  const TemporaryFolder data;
+  // The log is flushed about once a second, far sooner than its buffer fills.
+  const auto result = RunCommand(fmt::format(
+      "casaloft --headless --data-dir {0} & for i in $(seq 200); do [ -s {0}/game.log ] && break; "
+      "sleep 0.05; done; kill -KILL $!; wait $!; [ -s {0}/game.log ]",
+      data.GetPath().string()));
+  EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
 TEST(CommandLine, BadContentInALaterSceneLeavesTheSavesUntouched) {

@@ -6,6 +6,8 @@
 #include "runtime/canvas/CanvasGroup.h"
 #include "runtime/canvas/CanvasRect.h"
 #include "runtime/canvas/Label.h"
+#include "runtime/canvas/controls/Button.h"
+#include "runtime/canvas/controls/ScrollSnap.h"
 #include "runtime/content/Scenes.h"
 #include "runtime/web/Web.h"
 #include "support/Gestures.h"
@@ -50,14 +52,41 @@ class RunnerBot {
   bool IsReady(std::string_view name) {
     return IsShown(name) && app.Get(name).GetComponent<CanvasGroup>()->blocksRaycasts;
   }
+  /// Whether any of it can be seen at all.
+  bool IsSeen(std::string_view name) {
+    const SceneObject& view = app.Get(name);
+    return view.IsActive() && view.GetComponent<CanvasGroup>()->GetAlpha() > 0;
+  }
+
+  /// Waits for the start screen of the level that is loading, with no end card over it.
+  void WaitForStartScreen(std::string_view name) {
+    bool isLoaded = IsReady("Start") && Level() == name;
+    SubscriptionBag subscriptions;
+    subscriptions.Add(KovMessageBus::OnEvent<KhcLevelEvents::OnLoad>().Subscribe(
+        [&](const KhcLevelEvents::OnLoad& event) { isLoaded = event.LevelScene.Name == name; }));
+    bool isCardSeen = false;
+    ASSERT_TRUE(app.RunUntil([&] {
+      isCardSeen =
+          isCardSeen || (isLoaded && (IsSeen("Won") || IsSeen("Lost") || IsSeen("RateUs")));
+      return isLoaded && IsReady("Start");
+    })) << name
+        << " in " << Level();
+    EXPECT_FALSE(isCardSeen) << "an end card over the start of " << name;
+  }
 
   /// Taps past the start screen of the level that is loading.
   void StartLevel(std::string_view name) {
-    ASSERT_TRUE(app.RunUntil([&] { return Level() == name && IsShown("Start"); }))
-        << name << " in " << Level();
+    WaitForStartScreen(name);
     hasEnded = false;
     Tap(app, Vec2(270, 700));
     app.RunFor(0.3);
+  }
+
+  /// Opens the level list and waits until it has scrolled to the furthest level reached.
+  std::vector<Ref<Kovenza::HyperCasual::Engine::Views::KhcLevelView>> OpenLevelList() {
+    Tap(app, "LevelsButton");
+    app.RunFor(1);
+    return FindFirst<KhcLevelsView>()->Levels;
   }
 
   /// Steers with the stick until the runner is near where `target` says, the level ends or `stop`
@@ -187,26 +216,86 @@ TEST(RunnerExample, IsPlayedThroughByTouchFromTheTutorialPastBothGuards) {
   bot.ChooseOnEndScreen("Won", "Next");
   EXPECT_EQ(failures, 1);
 
-  // Past the last level the tutorial is left out. A lost level can be skipped for an ad.
-  bot.StartLevel("Level1");
-  EXPECT_EQ(bot.Text("Level"), "Level 4");
+  // Past the last level the tutorial is left out, and each level keeps its number.
+  bot.WaitForStartScreen("Level1");
+  EXPECT_EQ(bot.Text("Level"), "Level 2");
+
+  // The list, opened at the start screen, still offers every level played.
+  const auto levels = bot.OpenLevelList();
+  ASSERT_EQ(levels.size(), 3);
+  EXPECT_TRUE(bot.IsShown("Start")) << "the list's button starts no level";
+  for (const auto& level : levels) {
+    EXPECT_TRUE(level->GetComponent<Button>()->isInteractable) << level->GetValue();
+  }
+  Tap(bot.app, levels[2]->GetSceneObject());
+
+  // A picked level is the one played: losing it and trying again plays it again.
+  bot.StartLevel("Level2");
+  EXPECT_EQ(bot.Text("Level"), "Level 3");
   bot.ChaseTheGuard();
   ASSERT_EQ(failures, 2);
-  bot.ChooseOnEndScreen("Lost", "SkipLevel");
-  bot.StartLevel("Level2");
+  bot.ChooseOnEndScreen("Lost", "Retry");
+  bot.WaitForStartScreen("Level2");
+  EXPECT_EQ(bot.Text("Level"), "Level 3");
 
-  // The list offers every level reached so far.
-  Tap(bot.app, "LevelsButton");
-  bot.app.RunFor(2);
-  const auto levels = FindFirst<KhcLevelsView>();
-  ASSERT_EQ(levels->Levels.size(), 3);
-  Tap(bot.app, levels->Levels[1]->GetSceneObject());
+  // The settings open over the start screen and leave it waiting.
+  int starts = 0;
+  KovMessageBus::OnEvent<KhcLevelEvents::OnStart>().Subscribe([&] { ++starts; });
+  Tap(bot.app, "SettingsButton");
+  bot.app.RunFor(1);
+  EXPECT_TRUE(bot.app.Get("Sound").IsActive());
+  Tap(bot.app, "Close");
+  bot.app.RunFor(1);
+  EXPECT_EQ(starts, 0);
+  EXPECT_TRUE(bot.IsReady("Start"));
+  bot.StartLevel("Level2");
+  EXPECT_EQ(starts, 1);
+
+  // While a menu is open the level waits: the guard neither walks nor turns.
+  bot.app.RunFor(0.5);
+  bot.OpenLevelList();
+  const Vec3 guardPlace = bot.Place("Guard").GetPosition();
+  const Vec3 guardFacing = bot.Place("Guard").GetForward();
+  bot.app.RunFor(3);
+  EXPECT_THAT(bot.Place("Guard").GetPosition(), IsNear(guardPlace));
+  EXPECT_THAT(bot.Place("Guard").GetForward(), IsNear(guardFacing));
+  Tap(bot.app, "CloseLevels");
+  EXPECT_TRUE(bot.app.RunUntil(
+      [&] { return distance(bot.Place("Guard").GetPosition(), guardPlace) > 0.1f; }, 3));
+
+  // A lost level can be skipped for an ad.
+  bot.ChaseTheGuard();
+  ASSERT_EQ(failures, 3);
+  bot.ChooseOnEndScreen("Lost", "SkipLevel");
   bot.StartLevel("Level1");
 
   bot.app.Restart();
   bot.app.Step();
-  bot.StartLevel("Level2");
+  bot.StartLevel("Level1");
   EXPECT_EQ(bot.Text("Progress"), "Quest done!");
+}
+
+TEST(RunnerExample, OpensNoLevelThatIsStillLocked) {
+  RunnerBot bot;
+  bot.WaitForStartScreen("TutorialLevel0");
+  const auto levels = bot.OpenLevelList();
+  EXPECT_FALSE(bot.app.Get("Tutorial").IsActive())
+      << "the tap on the list's button starts no level";
+  ASSERT_EQ(levels.size(), 3);
+  EXPECT_FALSE(levels[1]->GetComponent<Button>()->isInteractable);
+
+  // Centred on the last level, the list's Play button is locked too.
+  const Vec2 second = GetScreenCenter(levels[1]->GetSceneObject());
+  Drag(bot.app, second, second - Vec2(320, 0), 60);
+  bot.app.RunFor(1);
+  ASSERT_EQ(bot.app.Get<ScrollSnap>("Row").GetCenteredPanel(), 2);
+  EXPECT_FALSE(bot.app.Get<Button>("OpenLevel").isInteractable);
+  Tap(bot.app, "OpenLevel");
+  Tap(bot.app, levels[2]->GetSceneObject());
+  levels[2]->Open();
+  bot.app.RunFor(1);
+  EXPECT_EQ(RunnerBot::Level(), "TutorialLevel0");
+  EXPECT_TRUE(bot.app.Get("Row").IsActive());
 }
 
 TEST(RunnerExample, ItsProgramRunsHeadlessWithoutAWord) {
@@ -219,8 +308,7 @@ TEST(RunnerExample, ItsProgramRunsHeadlessWithoutAWord) {
 
 TEST(RunnerExample, SettingsAreOpenedAndSwitchedByTouch) {
   RunnerBot bot;
-  bot.StartLevel("TutorialLevel0");
-  Tap(bot.app, "Skip");
+  bot.WaitForStartScreen("TutorialLevel0");
   Tap(bot.app, "SettingsButton");
   bot.app.RunFor(1);
   const auto isOn = [&] {
@@ -233,6 +321,11 @@ TEST(RunnerExample, SettingsAreOpenedAndSwitchedByTouch) {
   Tap(bot.app, "Close");
   bot.app.RunFor(1);
   EXPECT_FALSE(bot.app.Get("Close").IsActive());
+
+  // The level had waited behind them.
+  EXPECT_FALSE(bot.app.Get("Tutorial").IsActive());
+  bot.StartLevel("TutorialLevel0");
+  EXPECT_TRUE(bot.app.Get("Tutorial").IsActive());
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+#include <fmt/ranges.h>
+
+#include <fstream>
+
 #include "game/kit/inventory/InventoryManager.h"
 #include "game/kit/stations/PickableCollectorStockpiler.h"
 #include "game/kit/stations/Unlocker.h"
 #include "game/kit/workers/EmployeeMover.h"
 #include "game/store/customers/CustomerManager.h"
+#include "game/store/customers/CustomerMover.h"
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/ProgressConfigs.h"
 #include "game/store/progress/UpgradeConfigs.h"
@@ -94,10 +99,9 @@ struct Footfall {
 Footfall CountCustomers() {
   Footfall footfall;
   for (const auto& manager : FindAll<CustomerManager>()) {
-    for (const auto& customer : manager->GetActiveCustomers()) {
-      ++footfall.arrived;
-      if (!customer) ++footfall.gone;
-    }
+    footfall.arrived += manager->GetCustomerCount();
+    footfall.gone += manager->GetCustomerCount();
+    for (const auto& customer : manager->GetActiveCustomers()) footfall.gone -= customer ? 1 : 0;
   }
   return footfall;
 }
@@ -146,6 +150,62 @@ TEST_P(StaffedShop, ServesNearlyEveryoneForAnHourWithoutAStuckWorkerOrGrowth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StaffedShop, testing::Values(1, 2, 3));
+
+/// The memory that the process holds now, in megabytes.
+double GetMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// Left alone, fresh or staffed, the shop fills up once (the line, the shelves, the spawners' piles,
+// the tray) and then stays as it is. A step's work follows the active components that it runs, so
+// the sum of those over an hour stands for the cost of that hour.
+class UntendedShop : public testing::TestWithParam<bool> {};
+
+TEST_P(UntendedShop, StaysAsItIsOnceFullForThreeHours) {
+  constexpr std::size_t Places = 8;  // In the shop's line.
+  constexpr int Hour = 3600;
+  TestApp app(ShopSetup());
+  if (GetParam()) {
+    StaffTheShop(app, true);
+  } else {
+    WaitForLevel(app);
+  }
+  std::size_t mostCustomers = 0;
+  std::array<double, 3> work{};
+  std::size_t fewestObjects = SIZE_MAX;
+  std::size_t mostObjects = 0;
+  double megabytesAfterFirstHour = 0;
+  for (int second = 0; second < 3 * Hour; ++second) {
+    app.RunFor(1);
+    const auto customers = FindAll<CustomerMover>();
+    mostCustomers = std::max<std::size_t>(
+        mostCustomers,
+        std::ranges::count_if(customers, [](const auto& c) { return !c->IsLeaving(); }));
+    // The rest only changes with what customers and carriers do, so a look every ten seconds
+    // is enough.
+    if (second % 10 != 0) continue;
+    work[second / Hour] += static_cast<double>(FindAll<Component>().size());
+    if (second < Hour) continue;
+    if (second == Hour) megabytesAfterFirstHour = GetMegabytes();
+    const std::size_t objects = CountObjects();
+    fewestObjects = std::min(fewestObjects, objects);
+    mostObjects = std::max(mostObjects, objects);
+  }
+  RecordProperty("objects", fmt::format("{} to {}", fewestObjects, mostObjects));
+  RecordProperty("work by hour", fmt::format("{}", fmt::join(work, ", ")));
+  EXPECT_LE(mostCustomers, Places);
+  EXPECT_LE(mostObjects, fewestObjects + 20);
+  EXPECT_LE(GetMegabytes(), megabytesAfterFirstHour + 2);
+  EXPECT_LE(work[2], 2 * work[0]);
+  EXPECT_LE(work[2], 1.1 * work[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, UntendedShop, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Staffed" : "Fresh"; });
 
 TEST(Shop, TheCounterWorksForTenMinutesWithNobodyCollecting) {
   TestApp app(ShopSetup());

@@ -1,17 +1,23 @@
 #include <cmath>
+#include <cstring>
 #include <map>
 
+#include "runtime/core/Context.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/KeyValueStore.h"
+#include "runtime/core/Logger.h"
 #include "runtime/reflection/Json.h"
+#include "support/FailingDisk.h"
 #include "support/TestApp.h"
 
 namespace Testing {
 namespace {
 
 using namespace Runtime;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 enum class Side { None = 0, Left = 1, Right = 2, Top = 4 };
 
@@ -74,17 +80,116 @@ TEST(KeyValueStore, IsOnDiskAfterTheFrameAndSurvivesARestart) {
   EXPECT_EQ(store.GetInt("name", 8), 8);
 }
 
-TEST(KeyValueStore, SetsADamagedFileAsideAndStartsEmpty) {
-  for (const std::string damage : {"", "[1]", R"({"a": {"int": 1}, "b": {"int": 1e3}})",
-                                   R"({"a": {"int": 1}, "b": {"float": "1.5x"}})"}) {
+TEST(KeyValueStore, RefusesWhatIsNotUtf8WhereItIsStored) {
+  TestApp app;
+  KeyValueStore& store = KeyValueStore::Current();
+  store.SetString("name", "Zoë");
+  EXPECT_THROW(store.SetString("name", "Zo\xEB"), ArgumentError);
+  EXPECT_THROW(store.SetString("name", "\xED\xA0\x80"), ArgumentError);  // A lone surrogate.
+  EXPECT_THROW(store.SetInt("\xC0\x80", 1), ArgumentError);
+  app.Restart();
+  EXPECT_EQ(KeyValueStore::Current().GetString("name"), "Zoë");
+  EXPECT_FALSE(KeyValueStore::Current().HasKey("\xC0\x80"));
+}
+
+TEST(KeyValueStore, SetsADamagedFileAsideSaysWhereAndStartsEmpty) {
+  const struct {
+    std::string damage, reason;
+  } cases[] = {
+      {"", "unexpected end of input"},
+      {"[1]", "expected an object of entries, found array"},
+      {R"({"a": {"int": 1}, "b": {"int": 1e3}})", R"('b': expected an entry {"int": 1}, )"},
+      {R"({"a": {"int": 1}, "b": {"float": "1.5x"}})", R"('b': expected)"},
+      {R"({"a": {"long": 1}})", R"('a': expected)"},
+      {R"({"a": )" + std::string(100'000, '['), "preferences.json"},
+  };
+  for (const auto& [damage, reason] : cases) {
     TestApp app;
     app.Quit();
     Files::Replace(app.GetDataFolder() / "preferences.json", damage);
     app.Start();
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("preferences.json"), HasSubstr(reason),
+                                  Not(HasSubstr("json.exception")))));
     EXPECT_EQ(Files::Read(app.GetDataFolder() / "preferences.json.damaged"), damage);
     EXPECT_FALSE(KeyValueStore::Current().HasKey("a"));
   }
+}
+
+TEST(Files, TriesAFailingReadAgainAndLeavesAFileItCannotReadAlone) {
+  const struct {
+    Files::Step step;
+    int code, times;
+  } cases[] = {{Files::Step::Open, EMFILE, 2},
+               {Files::Step::Read, EIO, 2},
+               {Files::Step::Open, EMFILE, 1000},
+               {Files::Step::Read, EIO, 1000}};
+  for (const auto& [step, code, times] : cases) {
+    SCOPED_TRACE(std::strerror(code));
+    TestApp app;
+    const auto file = app.GetDataFolder() / "save";
+    Files::Replace(file, "old");
+    {
+      const FailingDisk disk({step, code, times}, {"save"});
+      if (times < 3) {
+        EXPECT_EQ(Files::Read(file), "old");
+        continue;
+      }
+      EXPECT_THAT([&] { Files::Read(file); },
+                  testing::ThrowsMessage<FileError>(
+                      AllOf(HasSubstr(file.string()), HasSubstr(std::strerror(code)))));
+    }
+    Files::Save(file, "new");
+    Files::Save(file, "newer");
+    app.Quit();
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_THAT(app.TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("save is not saved")));
+  }
+}
+
+TEST(Files, AFailingSaveIsToldOncePerReasonKeepsTheLastCopyAndHoldsTheLog) {
+  TestApp app;
+  const auto file = app.GetDataFolder() / "money";
+  const auto log = app.GetDataFolder() / "game.log";
+  int money = 0;
+  const auto save = [&] {
+    Files::Save(file, std::to_string(++money));
+    Log::Info("{:>100}", money);
+    app.Step();
+    return money;
+  };
+  save();
+  Files::SyncWritten();
+  std::optional<std::uintmax_t> logBytes;
+  for (const int code : {ENOSPC, EROFS}) {
+    const FailingDisk disk({Files::Step::Write, code}, {"money"});
+    for (int change = 0; change < 30; ++change) {
+      save();
+      Files::SyncWritten();
+      Context::Current().GetLogger().Flush();
+      if (!logBytes) logBytes = std::filesystem::file_size(log);
+    }
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(std::strerror(code)))));
+    EXPECT_EQ(Files::Read(file), "1");
+  }
+  EXPECT_EQ(std::filesystem::file_size(log), logBytes);
+
+  const int last = save();
+  EXPECT_EQ(Files::Read(file), std::to_string(last));
+  EXPECT_THAT(app.TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("money is saved again")));
+  app.Quit();
+  EXPECT_THAT(Files::Read(log), HasSubstr("lines were left out of the log while a save failed"));
+}
+
+TEST(Files, KeepsEveryDamagedCopyUpToTen) {
+  const TemporaryFolder folder;
+  const auto file = folder.GetPath() / "save";
+  for (int copy = 0; copy < 12; ++copy) Files::KeepDamaged(file, std::to_string(copy), "bad");
+  EXPECT_EQ(Files::Read(folder.GetPath() / "save.damaged"), "0");
+  EXPECT_EQ(Files::Read(folder.GetPath() / "save.damaged.8"), "8");
+  EXPECT_EQ(Files::Read(folder.GetPath() / "save.damaged.9"), "11");
+  EXPECT_FALSE(std::filesystem::exists(folder.GetPath() / "save.damaged.10"));
 }
 
 TEST(Files, AFullDiskLeavesTheOldContent) {

@@ -1,5 +1,6 @@
 #include "game/RunnerGame.h"
 
+#include "config/prefs/KovEnumExt.h"
 #include "foundation/events/KovMessageBus.h"
 #include "gameplay/GameplayModule.h"
 #include "gameplay/ai/KovAITargetControllerBase.h"
@@ -14,10 +15,13 @@
 #include "hypercasual/levels/KhcLevelEvents.h"
 #include "hypercasual/levels/KhcLevelLoadService.h"
 #include "hypercasual/sensors/WedgeSensor.h"
+#include "hypercasual/views/KhcFakeLevelIndexTextView.h"
 #include "hypercasual/views/KhcLevelsView.h"
+#include "runtime/animation/ClipPlayer.h"
 #include "runtime/async/Wait.h"
 #include "runtime/canvas/Label.h"
 #include "runtime/canvas/controls/Button.h"
+#include "runtime/canvas/controls/ScrollSnap.h"
 #include "runtime/core/Time.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
@@ -28,6 +32,7 @@
 #include "services/ads/KovAdsManager.h"
 #include "services/store/KovStoreViews.h"
 #include "ui/UIModule.h"
+#include "ui/menu/KovMenuManager.h"
 #include "ui/menu/KovMenuView.h"
 #include "ui/popup/KovPopupManager.h"
 #include "ui/views/KovButtonViewBase.h"
@@ -37,6 +42,8 @@ namespace {
 
 using namespace Runtime;
 using Kovenza::Engine::AI::KovAITargetControllerBase;
+using Kovenza::Engine::Data::Extensions::KovEnumExt::GetInt;
+using Kovenza::Engine::Data::Extensions::KovEnumExt::SetInt;
 using Kovenza::Engine::Monetization::Ads::KovAdsManager;
 using Kovenza::Engine::Popup::KovPopupBase;
 using Kovenza::Engine::Popup::KovPopupManager;
@@ -46,14 +53,40 @@ using Kovenza::Engine::Quest::Goal::KovGoal;
 using Kovenza::Engine::Rendering::KovCameraManager;
 using Kovenza::Engine::Tutorial::KovTutorialController;
 using Kovenza::Engine::Tutorial::KovTutorialItemHandlerBase;
+using Kovenza::HyperCasual::Engine::KhcEnginePrefKeys;
 using Kovenza::HyperCasual::Engine::KhcLevelInfoService;
 using Kovenza::HyperCasual::Engine::Character::KhcCharacterController;
 using Kovenza::HyperCasual::Engine::Level::KhcLevelEvents;
 using Kovenza::HyperCasual::Engine::Level::KhcLevelLoadService;
+using Kovenza::HyperCasual::Engine::Level::KhcLevelScene;
 using Kovenza::Hypercasual::Engine::Sensors::WedgeSensor;
+using Kovenza::HyperCasual::Engine::Views::KhcFakeLevelIndexTextView;
 using Kovenza::HyperCasual::Engine::Views::KhcLevelsView;
 using Kovenza::Reactive::Engine::KovMessageBus;
 namespace Menu = Kovenza::Engine::Presentation::View::Menu;
+
+const std::vector<KhcLevelScene>& GetLevels() {
+  return KhcLevelLoadService::GetInstance().As<KhcLevelLoadService>()->GetLevelScenes();
+}
+
+/// The level the player is on, as its place in the list of levels, counted from 0.
+int GetCurrentLevel() {
+  const auto& progress = KhcLevelInfoService::GetInstance()->GetLevelInfo();
+  if (!progress) return 0;
+  const auto& levels = GetLevels();
+  const auto found =
+      std::ranges::find(levels, progress->CurrentLevelIndex, &KhcLevelScene::LevelIndex);
+  return found == levels.end() ? 0 : static_cast<int>(found - levels.begin());
+}
+
+/// Keeps an actor of the level still, its animation too, while a menu such as the settings or the
+/// level list is open over the level. True while it does.
+bool HoldWhileMenuIsOpen(Component& actor) {
+  const auto menu = Menu::KovMenuManager::GetInstance()->GetRootMenu();
+  const bool isHeld = menu && !menu->IsInitial();
+  if (const auto clips = actor.GetComponentInChildren<ClipPlayer>()) clips->SetEnabled(!isHeld);
+  return isHeld;
+}
 
 /// Holds from the first level on, so the quest begins at once.
 class FromTheStart : public KovCondition {
@@ -120,7 +153,7 @@ class Runner : public Component {
   }
 
   void OnFrame() override {
-    if (!_isRunning) return;
+    if (!_isRunning || HoldWhileMenuIsOpen(*this)) return;
     Transform& transform = GetTransform();
     const Vec3 before = transform.GetPosition();
     const auto input = _character->GetInputController();
@@ -236,7 +269,7 @@ class Guard : public Component {
   }
 
   void OnFrame() override {
-    if (!_isWatching || _isPausing) return;
+    if (HoldWhileMenuIsOpen(*this) || !_isWatching || _isPausing) return;
     if (_targets->IsReachedToTargetPosition(ArrivalDistance)) {
       StartRoutine(PauseThenGoOn());
       return;
@@ -328,29 +361,66 @@ class QuestProgressView : public Component {
   Ref<Label> _text;
 };
 
-/// The list of levels, which opens any that the player has reached.
+/// The level's number in the list of levels, which is also what the level list shows for it.
+class LevelNumberView : public KhcFakeLevelIndexTextView {
+ public:
+  static void Describe(TypeBuilder<LevelNumberView>& type) {
+    type.Base<KhcFakeLevelIndexTextView>();
+  }
+
+  int GetFakeLevelIndex() const override { return GetCurrentLevel(); }
+};
+
+/// Remembers the furthest level that the player has reached, which the level list keeps open also
+/// once the levels have come round again.
+class ReachedLevelRecord : public Component {
+ public:
+  static int GetReachedLevel() { return GetInt(KhcEnginePrefKeys::UnlockedMaxLevel); }
+
+ protected:
+  void OnStart() override {
+    SetInt(KhcEnginePrefKeys::UnlockedMaxLevel, std::max(GetReachedLevel(), GetCurrentLevel()));
+  }
+};
+
+/// The list of levels, which opens any that the player has reached, and that level goes on from
+/// there: "Try again" replays it, and "Next" leads to the one after it.
 class LevelsMenuComponent : public Menu::KovMenuViewComponent {
  public:
   static void Describe(TypeBuilder<LevelsMenuComponent>& type) {
     type.Base<Menu::KovMenuViewComponent>()
         .Field("_levels", &LevelsMenuComponent::_levels)
+        .Field("_openButton", &LevelsMenuComponent::_openButton)
         .Field("_closeButton", &LevelsMenuComponent::_closeButton);
   }
 
  protected:
   void OnStart() override {
-    const auto& progress = KhcLevelInfoService::GetInstance()->GetLevelInfo();
-    const int reached = progress ? progress->CurrentLevelIndex : 0;
-    const auto levelCount = static_cast<int>(
-        KhcLevelLoadService::GetInstance().As<KhcLevelLoadService>()->GetLevelScenes().size());
-    _levels->Initialize(reached, levelCount,
-                        [](int level) { KhcLevelLoadService::GetInstance()->LoadLevel(level); });
+    _reached = ReachedLevelRecord::GetReachedLevel();
+    _levels->Initialize(_reached, static_cast<int>(GetLevels().size()),
+                        [this](int level) { Open(level); });
     _closeButton->Clicked.Subscribe(this, [this] { Hide(); });
   }
 
+  /// The list's Play button opens whichever level is centred, so it works only for one reached.
+  void OnFrame() override {
+    _openButton->isInteractable =
+        _levels->GetComponent<ScrollSnap>()->GetCenteredPanel() <= _reached;
+  }
+
  private:
+  void Open(int level) const {
+    if (level < 0 || level > _reached || level >= std::ssize(GetLevels())) return;
+    KhcLevelInfoService::GetInstance()->GetLevelInfo().value().CurrentLevelIndex =
+        GetLevels()[level].LevelIndex;
+    KhcLevelInfoService::GetInstance()->Save();
+    KhcLevelLoadService::GetInstance()->RestartLevel();
+  }
+
   Ref<KhcLevelsView> _levels;
+  Ref<Button> _openButton;
   Ref<Button> _closeButton;
+  int _reached = 0;
 };
 
 class LevelsMenu : public Menu::KovMenuView<LevelsMenu, LevelsMenu, LevelsMenuComponent> {};
@@ -406,9 +476,10 @@ void Register(TypeRegistry& registry) {
   Kovenza::RegisterGameplay(registry);
   Kovenza::RegisterServices(registry);
   Module* module = registry.AddModule("RunnerExample");
-  module->Add<FromTheStart, CoinGoal, Coin, CoinPopup, Runner, Guard, TutorialLauncher,
-              TutorialHint, QuestProgressView, LevelsMenuComponent, LevelsMenu,
-              LevelsMenuButtonView, SkipLevelButtonView, RateUsPrompt>();
+  module
+      ->Add<FromTheStart, CoinGoal, Coin, CoinPopup, Runner, Guard, TutorialLauncher, TutorialHint,
+            QuestProgressView, LevelNumberView, ReachedLevelRecord, LevelsMenuComponent, LevelsMenu,
+            LevelsMenuButtonView, SkipLevelButtonView, RateUsPrompt>();
 }
 
 }  // namespace RunnerExample

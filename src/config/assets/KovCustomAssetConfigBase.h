@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "config/IKovConfig.h"
@@ -40,6 +42,19 @@ class KovCustomAssetConfigBase : public KovInitializable<Runtime::Asset>,
 
   /// Starts saving, which writes the file at once. It may be repeated.
   void Initialize() override;
+
+  /// The values that a saved count, capacity or index can take. Content keeps to it too.
+  struct SavedRange {
+    int min = 0;
+    int max = std::numeric_limits<int>::max();
+  };
+  /// Brings every saved value that was declared with a range back into it. The load service calls
+  /// it once `file` has been read, so that no saved value sizes anything beyond reason.
+  void KeepSavedValuesInRange(const std::filesystem::path& file);
+  /// Brings `value` into `range`, with one warning that names the file, the value and what it
+  /// becomes. True when it was in range.
+  static bool KeepInRange(Runtime::Reactive<int>& value, SavedRange range, std::string_view name,
+                          const std::filesystem::path& file);
   void Reset() override {}
   void LoadDefaults() override {}
 
@@ -53,9 +68,20 @@ class KovCustomAssetConfigBase : public KovInitializable<Runtime::Asset>,
                     Runtime::Reactive<Value> Config::* field) {
     using enum Runtime::Mark;
     type.Field(name, field, Editable | JsonMember | Backing)
-        .Annotate(SavedValue{[field](KovCustomAssetConfigBase& config) {
-          config.SaveOnChange(static_cast<Config&>(config).*field);
-        }});
+        .Annotate(SavedValue{SubscribeTo(field), {}});
+  }
+  /// The same for a count, capacity or index that keeps to `range`.
+  template <class Config>
+  static void Saved(Runtime::TypeBuilder<Config>& type, const char* name,
+                    Runtime::Reactive<int> Config::* field, SavedRange range) {
+    using enum Runtime::Mark;
+    type.Field(name, field, Editable | JsonMember | Backing)
+        .Range(static_cast<float>(range.min), static_cast<float>(range.max))
+        .Annotate(
+            SavedValue{SubscribeTo(field), [field, range, name](KovCustomAssetConfigBase& config,
+                                                                const std::filesystem::path& file) {
+                         KeepInRange(static_cast<Config&>(config).*field, range, name, file);
+                       }});
   }
 
   /// Subscribes to every value declared with `Saved`.
@@ -72,7 +98,16 @@ class KovCustomAssetConfigBase : public KovInitializable<Runtime::Asset>,
  private:
   struct SavedValue {
     std::function<void(KovCustomAssetConfigBase&)> subscribe;
+    std::function<void(KovCustomAssetConfigBase&, const std::filesystem::path&)> keepInRange;
   };
+
+  template <class Config, class Value>
+  static std::function<void(KovCustomAssetConfigBase&)> SubscribeTo(
+      Runtime::Reactive<Value> Config::* field) {
+    return [field](KovCustomAssetConfigBase& config) {
+      config.SaveOnChange(static_cast<Config&>(config).*field);
+    };
+  }
 
   template <class Value>
   void SaveOnChange(Runtime::Reactive<Value>& value) {

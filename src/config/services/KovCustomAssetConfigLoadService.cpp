@@ -11,12 +11,6 @@ namespace {
 namespace ConfigUtils = Utils::KovCustomAssetConfigUtils;
 using Model::KovCustomAssetConfigBase;
 
-/// A file that cannot even be looked at is left to the reader, which reports it.
-bool MayExist(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error) || error;
-}
-
 }  // namespace
 
 void KovCustomAssetConfigLoadComponent::Describe(
@@ -78,7 +72,8 @@ void KovCustomAssetConfigLoadComponent::LoadInternal(Configs configs) {
   const KovCustomAssetConfigLoadServiceConfigJsonConverter converter{GetConfig()};
   ForeachInternal(std::move(configs),
                   [&](KovCustomAssetConfigBase& config, const std::filesystem::path& path) {
-                    if (MayExist(path)) converter.PopulateObjectAtPath(path, config);
+                    converter.PopulateObjectAtPath(path, config);
+                    config.KeepSavedValuesInRange(path);
                     config.Initialize();
                   });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/Files.h"
+
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
 
 using Model::KovCustomAssetConfigBase;
@@ -27,7 +29,7 @@ void KovCustomAssetConfigSaveComponent::SaveAll() {
 
 void KovCustomAssetConfigSaveComponent::DeleteAllSave() {
   ForEachConfig([this](const KovCustomAssetConfigBase& config) {
-    std::filesystem::remove(GetLoadService().GetConfig()->GetFilePath(config));
+    Runtime::Files::Remove(GetLoadService().GetConfig()->GetFilePath(config));
   });
 }
 

@@ -3,6 +3,7 @@
 #include "config/store/TextEncoding.h"
 #include "foundation/json/KovJson.h"
 #include "runtime/core/Files.h"
+#include "runtime/core/Log.h"
 
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
 namespace {
@@ -19,15 +20,21 @@ void Populate(std::string_view text, Runtime::Object& target, KovJsonSerializerT
 
 std::string KovCustomAssetConfigLoadServiceConfigReader::Read(
     const fs::path& path, std::optional<bool> isBinary, const KovBinaryFormatter& formatter) const {
-  const std::string bytes = Runtime::Files::Read(path);
-  return isBinary.value_or(Config->IsBinary()) ? formatter.Deserialize(bytes) : DecodeText(bytes);
+  return Decode(Runtime::Files::Read(path), isBinary, formatter);
+}
+
+std::string KovCustomAssetConfigLoadServiceConfigReader::Decode(
+    std::string_view bytes, std::optional<bool> isBinary,
+    const KovBinaryFormatter& formatter) const {
+  return isBinary.value_or(Config->IsBinary()) ? formatter.Deserialize(bytes)
+                                               : DecodeText(std::string(bytes));
 }
 
 void KovCustomAssetConfigLoadServiceConfigWriter::Write(const fs::path& path, std::string_view text,
                                                         std::optional<bool> isBinary,
                                                         const KovBinaryFormatter& formatter) const {
-  Runtime::Files::Replace(path,
-                          isBinary.value_or(Config->IsBinary()) ? formatter.Serialize(text) : text);
+  Runtime::Files::Save(
+      path, isBinary.value_or(Config->IsBinary()) ? formatter.Serialize(text) : std::string(text));
 }
 
 std::optional<std::string> KovCustomAssetConfigLoadServiceConfigJsonConverter::SerializeObject(
@@ -50,10 +57,18 @@ void KovCustomAssetConfigLoadServiceConfigJsonConverter::PopulateObject(std::str
 
 void KovCustomAssetConfigLoadServiceConfigJsonConverter::PopulateObjectAtPath(
     const fs::path& path, Runtime::Object& target, Kind kind) const {
+  std::optional<std::string> bytes;
   try {
-    Populate(ConfigReader.Read(path), target, kind.value_or(Config->GetJsonSerializerType()));
+    bytes = Runtime::Files::ReadIfPresent(path);
+  } catch (const Runtime::FileError& error) {
+    Runtime::Log::Error(target, "{}", error.what());
+    return;
+  }
+  if (!bytes) return;
+  try {
+    Populate(ConfigReader.Decode(*bytes), target, kind.value_or(Config->GetJsonSerializerType()));
   } catch (const Runtime::Error& error) {
-    Runtime::Files::KeepDamaged(path, error.what());
+    Runtime::Files::KeepDamaged(path, *bytes, error.what());
   }
 }
 

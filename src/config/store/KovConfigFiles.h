@@ -23,11 +23,15 @@ struct KovCustomAssetConfigLoadServiceConfigReader {
   std::string Read(const std::filesystem::path& path, const KovBinaryFormatter& formatter) const {
     return Read(path, std::nullopt, formatter);
   }
+  /// The text of bytes read from a file.
+  std::string Decode(std::string_view bytes, std::optional<bool> isBinary = {},
+                     const KovBinaryFormatter& formatter = {}) const;
 
   KovStorageSettings Config;
 };
 
-/// From a text to its file, which is replaced whole or, on an error, not at all.
+/// From a text to its file, which is saved whole (`Runtime::Files::Save`): a failure is reported
+/// there, and the file keeps its last complete content.
 struct KovCustomAssetConfigLoadServiceConfigWriter {
   void Write(const std::filesystem::path& path, std::string_view text,
              std::optional<bool> isBinary = {}, const KovBinaryFormatter& formatter = {}) const;
@@ -50,7 +54,8 @@ struct KovCustomAssetConfigLoadServiceConfigJsonConverter {
   /// saved. An error is logged, and `target` keeps what was applied before it.
   void PopulateObject(std::string_view text, Runtime::Object& target, Kind kind = {}) const;
 
-  /// The same from a file. One that cannot be read or applied is logged and kept as ".damaged".
+  /// The same from a file. One whose bytes cannot be applied is logged and kept as ".damaged"; one
+  /// that cannot be read is logged and left as it is, and `target` keeps its values.
   void PopulateObjectAtPath(const std::filesystem::path& path, Runtime::Object& target,
                             Kind kind = {}) const;
 

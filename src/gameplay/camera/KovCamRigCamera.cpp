@@ -1,5 +1,6 @@
 #include "gameplay/camera/KovCamRigCamera.h"
 
+#include "runtime/core/FindOnce.h"
 #include "runtime/graphics/VirtualCamera.h"
 
 namespace Kovenza::Engine::Rendering {
@@ -17,8 +18,7 @@ void KovCamRigCamera::Deactivate() {
 }
 
 Runtime::Ref<Runtime::VirtualCamera> KovCamRigCamera::GetCameraBase() const {
-  if (!_cameraBase) _cameraBase = GetComponent<Runtime::VirtualCamera>();
-  return _cameraBase;
+  return Runtime::FindOnce(_cameraBase, [this] { return GetComponent<Runtime::VirtualCamera>(); });
 }
 
 void KovCamRigVibrationCamera::Shake(float amplitude, float frequency, float duration) {
@@ -27,8 +27,8 @@ void KovCamRigVibrationCamera::Shake(float amplitude, float frequency, float dur
 }
 
 Runtime::Ref<Runtime::CameraNoise> KovCamRigVibrationCamera::GetCamNoise() {
-  if (!_camNoise) _camNoise = GetVirtualCamera()->GetComponent<Runtime::CameraNoise>();
-  return _camNoise;
+  return Runtime::FindOnce(
+      _camNoise, [this] { return GetVirtualCamera()->GetComponent<Runtime::CameraNoise>(); });
 }
 
 Runtime::Task<> KovCamRigVibrationCamera::ShakeFor(float amplitude, float frequency,

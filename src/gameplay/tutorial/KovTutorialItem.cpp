@@ -1,6 +1,7 @@
 #include "gameplay/tutorial/KovTutorialItem.h"
 
 #include "runtime/canvas/CanvasRect.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::Engine::Tutorial {
 
@@ -16,8 +17,8 @@ void KovTutorialItem::Describe(Runtime::TypeBuilder<KovTutorialItem>& type) {
 }
 
 Runtime::Ref<KovTutorialItemIdentifier> KovTutorialItem::GetIdentifier() {
-  if (!_identifier) _identifier = GetComponent<KovTutorialItemIdentifier>();
-  return _identifier;
+  return Runtime::FindOnce(_identifier,
+                           [this] { return GetComponent<KovTutorialItemIdentifier>(); });
 }
 
 void KovTutorialItem::Execute() {
@@ -37,8 +38,7 @@ void KovTutorialItemHandlerBase::Describe(Runtime::TypeBuilder<KovTutorialItemHa
 }
 
 Runtime::Ref<KovTutorialItem> KovTutorialItemHandlerBase::GetTutorialItem() {
-  if (!_tutorialItem) _tutorialItem = GetComponent<KovTutorialItem>();
-  return _tutorialItem;
+  return Runtime::FindOnce(_tutorialItem, [this] { return GetComponent<KovTutorialItem>(); });
 }
 
 void KovTutorialItemHandlerBase::OnStart() {

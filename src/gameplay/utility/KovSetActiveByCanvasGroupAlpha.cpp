@@ -3,6 +3,7 @@
 #include "foundation/extensions/KovComponentExt.h"
 #include "runtime/async/Timers.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::Engine {
 
@@ -12,10 +13,9 @@ void KovSetActiveByCanvasGroupAlpha::Describe(
 }
 
 Runtime::Ref<Runtime::CanvasGroup> KovSetActiveByCanvasGroupAlpha::GetCanvasGroup() {
-  if (!_canvasGroup) {
-    _canvasGroup = Extensions::KovComponentExt::GetOrAddComponent<Runtime::CanvasGroup>(*this);
-  }
-  return _canvasGroup;
+  return Runtime::FindOnce(_canvasGroup, [this] {
+    return Extensions::KovComponentExt::GetOrAddComponent<Runtime::CanvasGroup>(*this);
+  });
 }
 
 void KovSetActiveByCanvasGroupAlpha::RegisterEventHandlers() {

@@ -1,6 +1,7 @@
 #include "hypercasual/character/KhcCharacterAnimationController.h"
 
 #include "runtime/animation/Animator.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::HyperCasual::Engine::Character {
 
@@ -11,8 +12,8 @@ void KhcCharacterAnimationController::Describe(
 }
 
 Runtime::Ref<Runtime::Animator> KhcCharacterAnimationController::GetAnimator() {
-  if (!_animator) _animator = GetComponentInChildren<Runtime::Animator>();
-  return _animator;
+  return Runtime::FindOnce(_animator,
+                           [this] { return GetComponentInChildren<Runtime::Animator>(); });
 }
 
 void KhcCharacterAnimationController::Move(float value) {

@@ -1,6 +1,7 @@
 #include "hypercasual/character/KhcCharacterInputController.h"
 
 #include "runtime/canvas/controls/Joystick.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/scene/Find.h"
 
 namespace Kovenza::HyperCasual::Engine::Character {
@@ -21,8 +22,7 @@ float KhcCharacterInputController::GetVerticalAxisValue() {
 }
 
 Runtime::Ref<Runtime::Joystick> KhcCharacterInputController::GetJoystick() {
-  if (!_joystick) _joystick = Runtime::FindFirst<Runtime::Joystick>();
-  return _joystick;
+  return Runtime::FindOnce(_joystick, [] { return Runtime::FindFirst<Runtime::Joystick>(); });
 }
 
 }  // namespace Kovenza::HyperCasual::Engine::Character

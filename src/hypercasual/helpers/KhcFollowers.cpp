@@ -1,5 +1,6 @@
 #include "hypercasual/helpers/KhcFollowers.h"
 
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Time.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/graphics/LineRenderer.h"
@@ -54,8 +55,8 @@ void KhcLineRendererSetter::OnFrame() {
 }
 
 Runtime::LineRenderer& KhcLineRendererSetter::GetLine() {
-  if (!_lineRenderer) _lineRenderer = GetComponent<Runtime::LineRenderer>();
-  return *_lineRenderer;
+  return *Runtime::FindOnce(_lineRenderer,
+                            [this] { return GetComponent<Runtime::LineRenderer>(); });
 }
 
 }  // namespace Kovenza::HyperCasual::Engine::Helpers

@@ -2,6 +2,7 @@
 
 #include "foundation/utils/KovInputUtil.h"
 #include "runtime/canvas/controls/Joystick.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Time.h"
 #include "runtime/scene/Find.h"
 
@@ -56,8 +57,7 @@ void KhcJoystickSteerController::Steer() {
 }
 
 Runtime::Ref<Runtime::Joystick> KhcJoystickSteerController::GetJoystick() {
-  if (!_joystick) _joystick = Runtime::FindFirst<Runtime::Joystick>();
-  return _joystick;
+  return Runtime::FindOnce(_joystick, [] { return Runtime::FindFirst<Runtime::Joystick>(); });
 }
 
 }  // namespace Kovenza::HyperCasual::Engine::Helpers

@@ -3,6 +3,7 @@
 #include <re2/re2.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "foundation/events/KovMessageBus.h"
 #include "hypercasual/levels/KhcLevelEvents.h"
@@ -46,12 +47,42 @@ void KhcLevelLoadService::Construct(const KovDependencies& deps) {
   for (const auto& [buildIndex, name, path] : Runtime::Scenes::Current().GetBuildList()) {
     const bool isTutorial = RE2::PartialMatch(name, tutorial);
     if (!isTutorial && !RE2::PartialMatch(name, level)) continue;
-    if (int levelIndex = 0; RE2::PartialMatch(name, number, &levelIndex)) {
-      _levelScenes.push_back({isTutorial, buildIndex, levelIndex, name, path});
-    } else {
+    int levelIndex = 0;
+    if (!RE2::PartialMatch(name, number, &levelIndex)) {
       Runtime::Log::Error(*this, "The scene '{}' has no usable level number", name);
+    } else if (const KhcLevelScene* other = FindScene(&KhcLevelScene::LevelIndex, levelIndex)) {
+      // Only one of them could ever be loaded by its number.
+      Runtime::Log::Warning("The level scene '{}' is left out: '{}' has its number {}", name,
+                            other->Name, levelIndex);
+    } else {
+      _levelScenes.push_back({isTutorial, buildIndex, levelIndex, name, path});
     }
   }
+  WarnOfNumbering();
+}
+
+void KhcLevelLoadService::WarnOfNumbering() const {
+  const auto isInPlace = [this](int position) {
+    return _levelScenes[position].LevelIndex == position;
+  };
+  const int count = static_cast<int>(_levelScenes.size());
+  if (std::ranges::all_of(std::views::iota(0, count), isInPlace)) return;
+
+  std::string found;
+  for (const KhcLevelScene& scene : _levelScenes) {
+    found += fmt::format("{}{} ({})", found.empty() ? "" : ", ", scene.Name, scene.LevelIndex);
+  }
+  const auto hasNoScene = [this](int levelIndex) {
+    return !FindScene(&KhcLevelScene::LevelIndex, levelIndex);
+  };
+  const auto numbers = std::views::iota(0, count);
+  const auto missing = std::ranges::find_if(numbers, hasNoScene);
+  Runtime::Log::Warning(
+      "The level scenes should be numbered 0 to {} in build order, and are {}{}. "
+      "They are played in build order, from '{}'",
+      count - 1, found,
+      missing == numbers.end() ? "" : fmt::format(": no level scene has the number {}", *missing),
+      _levelScenes.front().Name);
 }
 
 void KhcLevelLoadService::LoadLevel(int levelIndex) {
@@ -73,8 +104,8 @@ void KhcLevelLoadService::LoadNextLevel() {
 
 void KhcLevelLoadService::RestartLevel() {
   int& index = GetProgress().CurrentLevelIndex;
-  // The build list may have shrunk since the progress was saved.
-  const bool isGone = !IsPosition(index) && !FindScene(&KhcLevelScene::LevelIndex, index);
+  // The build list may have changed since the progress was saved, or numbers its levels from 1.
+  const bool isGone = !FindScene(&KhcLevelScene::LevelIndex, index);
   if (isGone && !_levelScenes.empty()) index = _levelScenes.front().LevelIndex;
   LoadLevel(index);
 }
@@ -119,10 +150,14 @@ void KhcLevelLoadService::HandleOnSceneManagerSceneUnloaded(const Runtime::Scene
   }
 }
 
+// The level after the current one in build order, which is the next number when the levels are
+// numbered from 0; a level whose number is unknown comes before the first.
 bool KhcLevelLoadService::IncreaseCurrentLevelIndex() {
   int& index = GetProgress().CurrentLevelIndex;
-  Increment(index);
-  if (IsPosition(index)) return true;
+  if (const int next = GetPosition(index) + 1; next < std::ssize(_levelScenes)) {
+    index = _levelScenes[next].LevelIndex;
+    return true;
+  }
   index = _levelScenes.empty() ? 0 : _levelScenes.front().LevelIndex;
   return false;
 }
@@ -136,29 +171,24 @@ const KhcLevelScene* KhcLevelLoadService::FindScene(int KhcLevelScene::* field, 
   return found == _levelScenes.end() ? nullptr : &*found;
 }
 
-bool KhcLevelLoadService::IsPosition(int index) const {
-  return index >= 0 && index < std::ssize(_levelScenes);
+int KhcLevelLoadService::GetPosition(int levelIndex) const {
+  const auto found = std::ranges::find(_levelScenes, levelIndex, &KhcLevelScene::LevelIndex);
+  return found == _levelScenes.end() ? -1 : static_cast<int>(found - _levelScenes.begin());
 }
 
 bool KhcLevelLoadService::ShouldSkipCurrentLevel() const {
   const auto [index, advances] = GetProgress();
   return WillSkipTutorialLevelsTheNextTime && !_levelScenes.empty() &&
          advances >= std::ssize(_levelScenes) &&
-         _levelScenes[IsPosition(index) ? index : 0].IsTutorial;
+         _levelScenes[std::max(GetPosition(index), 0)].IsTutorial;
 }
 
 void KhcLevelLoadService::SkipTutorials() {
-  const auto firstPlain = std::ranges::find(_levelScenes, false, &KhcLevelScene::IsTutorial);
-  for (std::size_t skips = 0; ShouldSkipCurrentLevel(); ++skips) {
-    const bool hasWrapped = !IncreaseCurrentLevelIndex();
-    const bool isCircling = skips == _levelScenes.size();
-    if ((hasWrapped || isCircling) && firstPlain == _levelScenes.end()) {
+  const bool isAllTutorial = std::ranges::all_of(_levelScenes, &KhcLevelScene::IsTutorial);
+  // Each skip moves one level on in build order, so a plain level comes within one round.
+  while (ShouldSkipCurrentLevel()) {
+    if (!IncreaseCurrentLevelIndex() && isAllTutorial) {
       throw Runtime::Error("All levels is tutorial and you're trying to skip.");
-    }
-    // Scenes that are not numbered from 0 can make the wrap pass over every plain level.
-    if (isCircling) {
-      GetProgress().CurrentLevelIndex = firstPlain->LevelIndex;
-      return;
     }
   }
 }

@@ -22,8 +22,9 @@ class IKhcLevelLoadService : public virtual IKhcService {
 class IKhcLevelAnalyticsService : public virtual IKhcService {};
 
 /// Runs a game as a boot scene and a row of level scenes, numbered from 0 in the order of the build
-/// list. Placed in the boot scene, it loads the saved level when it starts, and announces level
-/// scenes as they come and go.
+/// list; other numbers are warned of, and the levels are still played in build order. Placed in the
+/// boot scene, it loads the saved level when it starts, and announces level scenes as they come and
+/// go.
 class KhcLevelLoadService : public KhcService<IKhcLevelLoadService, KhcLevelLoadService> {
  public:
   static void Describe(Runtime::TypeBuilder<KhcLevelLoadService>& type);
@@ -67,7 +68,10 @@ class KhcLevelLoadService : public KhcService<IKhcLevelLoadService, KhcLevelLoad
   KhcLevelInfoEntity& GetProgress() const;
   /// The first level scene whose `field` has this value, or null.
   const KhcLevelScene* FindScene(int KhcLevelScene::* field, int value) const;
-  bool IsPosition(int index) const;
+  /// Where the level with this number stands in the list, or -1.
+  int GetPosition(int levelIndex) const;
+  /// Tells the developer once when the numbers in the names do not count from 0 in build order.
+  void WarnOfNumbering() const;
   bool ShouldSkipCurrentLevel() const;
   void SkipTutorials();
 

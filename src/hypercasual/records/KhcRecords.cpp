@@ -9,13 +9,20 @@ namespace {
 namespace KovEnumExt = Kovenza::Engine::Data::Extensions::KovEnumExt;
 using Runtime::Mark;
 
+/// A damaged record is copied under this key before anything can write over it.
+std::string GetDamagedKey(KhcEnginePrefKeys key) {
+  return std::string(Runtime::EnumToText(key)) + ".damaged";
+}
+
 template <class Record>
 std::optional<Record> Read(KhcEnginePrefKeys key) {
   try {
     return KovEnumExt::GetObject<Record>(key);
   } catch (const Runtime::JsonError& error) {
-    Runtime::Log::Error("The {} record '{}' is damaged: {}", Runtime::EnumToText(key),
-                        KovEnumExt::GetString(key), error.what());
+    const std::string text = KovEnumExt::GetString(key);
+    KovEnumExt::SetString(GetDamagedKey(key), text);
+    Runtime::Log::Error("The {} record '{}' is damaged ({}); it is kept as {}",
+                        Runtime::EnumToText(key), text, error.what(), GetDamagedKey(key));
     return std::nullopt;
   }
 }

@@ -12,7 +12,7 @@ enum class KhcEnginePrefKeys { LevelInfo, UserInfo, CurrentLevel, UnlockedMaxLev
 
 struct KhcLevelInfoEntity {
   static void Describe(Runtime::TypeBuilder<KhcLevelInfoEntity>& type);
-  /// The stored record. A damaged one is logged and counts as none.
+  /// The stored record. A damaged one is logged, copied to "LevelInfo.damaged" and counts as none.
   static std::optional<KhcLevelInfoEntity> ReadStored();
 
   /// Both the current level's position among the level scenes and the number in its name.
@@ -23,7 +23,7 @@ struct KhcLevelInfoEntity {
 
 struct KhcUserInfoEntity {
   static void Describe(Runtime::TypeBuilder<KhcUserInfoEntity>& type);
-  /// The stored record. A damaged one is logged and counts as none.
+  /// The stored record. A damaged one is logged, copied to "UserInfo.damaged" and counts as none.
   static std::optional<KhcUserInfoEntity> ReadStored();
 
   std::optional<std::string> UserName;

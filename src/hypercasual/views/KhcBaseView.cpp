@@ -2,6 +2,7 @@
 
 #include "foundation/extensions/KovComponentExt.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/tween/Tweens.h"
 
 namespace Kovenza::HyperCasual::Engine::Views {
@@ -21,9 +22,12 @@ void KhcBaseView::Describe(Runtime::TypeBuilder<KhcBaseView>& type) {
       .Action("Hide", &KhcBaseView::Hide);
 }
 
+// Each fade finishes the one under way, so that a late end of a fade-out cannot switch off a view
+// that has been shown since.
 void KhcBaseView::Show() {
-  ChangeVisibilitySelf(true);
   CanvasGroup& group = GetCanvasGroup();
+  Runtime::Tweens::CompleteAll(group);
+  ChangeVisibilitySelf(true);
   group.isInteractable = true;
   Runtime::Tweens::Fade(group, 1, FadeSeconds).SetUnscaled().OnComplete([&group] {
     group.blocksRaycasts = true;
@@ -33,6 +37,7 @@ void KhcBaseView::Show() {
 void KhcBaseView::Hide() {
   CanvasGroup& group = GetCanvasGroup();
   group.isInteractable = false;
+  Runtime::Tweens::CompleteAll(group);
   Runtime::Tweens::Fade(group, 0, FadeSeconds).SetUnscaled().OnComplete(this, [this, &group] {
     group.blocksRaycasts = false;
     ChangeVisibilitySelf(false);
@@ -40,8 +45,7 @@ void KhcBaseView::Hide() {
 }
 
 CanvasGroup& KhcBaseView::GetCanvasGroup() {
-  if (!_canvasGroup) _canvasGroup = GetOrAddComponent<CanvasGroup>(*this);
-  return *_canvasGroup;
+  return *Runtime::FindOnce(_canvasGroup, [this] { return GetOrAddComponent<CanvasGroup>(*this); });
 }
 
 void KhcBaseView::ChangeVisibilitySelf(bool isVisible) {

@@ -8,8 +8,8 @@ class CanvasGroup;
 
 namespace Kovenza::HyperCasual::Engine::Views {
 
-/// A screen that fades in and out on real time. A running fade is never stopped: a later one plays
-/// over it, and each still finishes its own work.
+/// A screen that fades in and out on real time. A fade that is asked for while another runs first
+/// brings that one to its end at once.
 class KhcBaseView : public Runtime::Component {
  public:
   static void Describe(Runtime::TypeBuilder<KhcBaseView>& type);

@@ -2,6 +2,7 @@
 
 #include "foundation/events/KovMessageBus.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/tween/Tweens.h"
 
@@ -31,12 +32,16 @@ void KhcFadeOnLevelEvents::UnRegisterEventHandlers() {
   if (_canvasGroup) Runtime::Tweens::KillAll(*_canvasGroup);
 }
 
+// Each fade stops the other, so that the end of a fade-out cannot switch off a HUD that has come
+// back.
 void KhcFadeOnLevelEvents::HandleOnStart(const KhcLevelEvents::OnStart& /*event*/) {
+  Runtime::Tweens::KillAll(GetCanvasGroup());
   GetCanvasGroup().SetAlpha(0);
   Runtime::Tweens::Fade(GetCanvasGroup(), 1, FadeSeconds);
 }
 
 void KhcFadeOnLevelEvents::HandleOnEnd(const KhcLevelEvents::OnEnd& /*event*/) {
+  Runtime::Tweens::KillAll(GetCanvasGroup());
   GetCanvasGroup().SetAlpha(1);
   Runtime::Tweens::Fade(GetCanvasGroup(), 0, FadeSeconds).OnComplete(this, [this] {
     GetSceneObject().SetActive(false);
@@ -44,8 +49,7 @@ void KhcFadeOnLevelEvents::HandleOnEnd(const KhcLevelEvents::OnEnd& /*event*/) {
 }
 
 Runtime::CanvasGroup& KhcFadeOnLevelEvents::GetCanvasGroup() {
-  if (!_canvasGroup) _canvasGroup = GetComponent<Runtime::CanvasGroup>();
-  return *_canvasGroup;
+  return *Runtime::FindOnce(_canvasGroup, [this] { return GetComponent<Runtime::CanvasGroup>(); });
 }
 
 }  // namespace Kovenza::HyperCasual::Engine::Views

@@ -15,12 +15,11 @@ class KeyValueStore {
  public:
   static KeyValueStore& Current();
 
-  /// Reads `file`. A damaged one is logged and set aside, and the store starts empty.
+  /// Reads `file`. A damaged one is logged and set aside, and the store starts empty; one that
+  /// cannot be read is logged and left as it is, and the store starts empty without writing it.
   void Open(std::filesystem::path file);
-  /// Writes the file if anything changed. A failure is logged, and tried again by `Flush`.
+  /// Saves the file if anything changed (`Files::Save`).
   void SaveChanges();
-  /// Writes the file unless it is known to be up to date.
-  void Flush();
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
   void DeleteKey(std::string_view key);
@@ -31,7 +30,9 @@ class KeyValueStore {
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
-  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  /// Keys and texts come back byte for byte; one that is not UTF-8 is refused with an
+  /// `ArgumentError`.
+  void SetString(std::string_view key, std::string_view value);
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -43,7 +44,6 @@ class KeyValueStore {
   std::filesystem::path _file;
   std::map<std::string, Value, std::less<>> _values;
   bool _hasChanged = false;
-  bool _lastSaveFailed = false;
 };
 
 }  // namespace Runtime

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t MaxFileBytes = 512 * 1024;
 constexpr std::size_t OlderFilesKept = 1;
+constexpr std::chrono::seconds FlushInterval{1};
 
 spdlog::level::level_enum ToLibraryLevel(LogLevel level) {
   constexpr spdlog::level::level_enum levels[] = {spdlog::level::debug, spdlog::level::info,
@@ -37,6 +38,7 @@ Logger::Logger(const std::filesystem::path& file, LogOptions options)
                                                                        OlderFilesKept);
     disk->set_pattern("%Y-%m-%d %T.%e %l: %v");
     _output->sinks().push_back(disk);
+    _file = std::move(disk);
   } catch (const spdlog::spdlog_ex& error) {
     Write(LogLevel::Warning, fmt::format("No log file: {}", error.what()));
   }
@@ -55,15 +57,37 @@ void Logger::Write(LogLevel level, std::string_view text) {
   Put(level, text);
   _lastLevel = level;
   _lastText = text;
+  if (std::chrono::steady_clock::now() - _lastFlush >= FlushInterval) FlushNow();
 }
 
 void Logger::Flush() {
   const std::lock_guard lock(_mutex);
   PutRepeats();
+  FlushNow();
+}
+
+void Logger::FlushIfDue() {
+  const std::lock_guard lock(_mutex);
+  if (std::chrono::steady_clock::now() - _lastFlush >= FlushInterval) FlushNow();
+}
+
+void Logger::SetFileHeld(bool isHeld) {
+  const std::lock_guard lock(_mutex);
+  if (!_file || isHeld == std::exchange(_isFileHeld, isHeld)) return;
+  _file->set_level(isHeld ? spdlog::level::off : spdlog::level::trace);
+  if (!isHeld && _linesLeftOut > 0) {
+    Put(LogLevel::Warning, fmt::format("({} lines were left out of the log while a save failed)",
+                                       std::exchange(_linesLeftOut, 0)));
+  }
+}
+
+void Logger::FlushNow() {
   _output->flush();
+  _lastFlush = std::chrono::steady_clock::now();
 }
 
 void Logger::Put(LogLevel level, std::string_view text) {
+  if (_isFileHeld) ++_linesLeftOut;
   _output->log(ToLibraryLevel(level), spdlog::string_view_t(text.data(), text.size()));
 }
 

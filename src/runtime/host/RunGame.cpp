@@ -2,8 +2,14 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "runtime/Application.h"
 #include "runtime/async/Workers.h"
@@ -22,14 +28,51 @@ namespace {
 constexpr float HeadlessFrameSeconds = 1.0f / 60;
 constexpr int PausedPollsPerSecond = 20;
 
-volatile std::sig_atomic_t wasInterrupted = 0;
+constexpr std::chrono::milliseconds SignalPoll{50};
+constexpr std::chrono::seconds QuitGrace{2};
 
-void QuitOnSignals() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasInterrupted = 1; });
-}
+std::atomic<int> interruption = 0;  // The signal that asked to quit, or 0.
+std::atomic<bool> isQuitting = false;
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+
+/// SIGINT and SIGTERM ask the frame loop to quit, which saves on the way out. A program that does
+/// not get there within `QuitGrace` (a start-up or a frame that does not end) is ended at once:
+/// every file it saved is whole on the disk, and only what it had not saved yet is lost.
+class SignalWatch {
+ public:
+  SignalWatch() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+      std::signal(signal, [](int caught) { interruption = caught; });
+    }
+    _thread = std::jthread([](const std::stop_token& stop) { Watch(stop); });
+  }
+
+ private:
+  static void Watch(const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested() && interruption == 0) {
+      wake.wait_for(lock, stop, SignalPoll, [] { return false; });
+    }
+    if (stop.stop_requested()) return;
+    const auto asked = std::chrono::steady_clock::now();
+    while (!stop.stop_requested() && !isQuitting) {
+      if (std::chrono::steady_clock::now() - asked >= QuitGrace) {
+        fmt::print(stderr, "error: ended at once on signal {}: the game did not quit within {} s\n",
+                   interruption.load(), QuitGrace.count());
+        std::_Exit(128 + interruption);
+      }
+      wake.wait_for(lock, stop, SignalPoll, [] { return false; });
+    }
+  }
+
+  std::jthread _thread;
+};
 
 bool ShouldQuit(const CommandLine& flags) {
-  return wasInterrupted != 0 || (flags.seconds && Time::GetNow() >= *flags.seconds);
+  if (interruption != 0) isQuitting = true;
+  return isQuitting || (flags.seconds && Time::GetNow() >= *flags.seconds);
 }
 
 std::filesystem::path FindDataFolder(const CommandLine& flags, const Project& project) {
@@ -85,7 +128,7 @@ void Run(const CommandLine& flags, const Game& game) {
   const Project project = Project::Read(contentFolder);
   if (flags.wantsVersion) return fmt::print("{} {}\n", project.name, project.version);
 
-  QuitOnSignals();
+  const SignalWatch signals;
   Application application({
       .contentFolder = contentFolder,
       .dataFolder = FindDataFolder(flags, project),
@@ -98,6 +141,8 @@ void Run(const CommandLine& flags, const Game& game) {
   } else {
     RunInWindow(application, flags);
   }
+  // A signal from here on waits for the saves of the quit.
+  isQuitting = true;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "services/ads/KovAdsManager.h"
 
+#include "runtime/core/FindOnce.h"
+
 namespace Kovenza::Engine::Monetization::Ads {
 
 bool KovAdsManagerComponent::IsEnabled() {
@@ -8,14 +10,15 @@ bool KovAdsManagerComponent::IsEnabled() {
 }
 
 Runtime::Ref<IKovAdsProvider> KovAdsManagerComponent::GetOffline() {
-  if (!_offline) _offline = KovFakeAdsProvider::GetInstance();
-  return _offline;
+  return Runtime::FindOnce(_offline, [] { return KovFakeAdsProvider::GetInstance(); });
 }
 
 Runtime::Ref<IKovAdsProvider> KovAdsManagerComponent::GetOnline() {
-  if (!_online) _online = GetSceneObject().GetComponent<IKovAdsProvider>();
-  if (!_online) _online = KovFakeAdsProvider::GetInstance();
-  return _online;
+  // A provider on this object goes first; without one the ads play offline.
+  return Runtime::FindOnce(_online, [this] {
+    Runtime::Ref<IKovAdsProvider> own = GetSceneObject().GetComponent<IKovAdsProvider>();
+    return own ? own : Runtime::Ref<IKovAdsProvider>(KovFakeAdsProvider::GetInstance());
+  });
 }
 
 }  // namespace Kovenza::Engine::Monetization::Ads

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/services/KovCustomAssetConfigLocator.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Time.h"
 
 namespace Kovenza::Engine::Analytics::Events::Listener {
@@ -49,11 +50,10 @@ void AppBasicAnalyticsEventsListener::Describe(
 }
 
 Runtime::Ref<AppBasicAnalyticsEventsListener::Config> AppBasicAnalyticsEventsListener::GetConfig() {
-  if (!_config) {
-    _config = Engine::Data::Configuration::CustomAsset::KovCustomAssetConfigLocator::GetInstance()
-                  ->Get<Config>();
-  }
-  return _config;
+  return Runtime::FindOnce(_config, [] {
+    return Engine::Data::Configuration::CustomAsset::KovCustomAssetConfigLocator::GetInstance()
+        ->Get<Config>();
+  });
 }
 
 }  // namespace Kovenza::Engine::Analytics::Events::Listener

@@ -1,12 +1,13 @@
 #include "services/store/KovStoreAppVersionModel.h"
 
 #include "runtime/content/Project.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::Engine::Web::Api::Store {
 
 const std::string& KovStoreAppVersionInfo::GetApplicationIdentifier() const {
-  if (!_applicationIdentifier) _applicationIdentifier = Runtime::Project::Current().identifier;
-  return *_applicationIdentifier;
+  return *Runtime::FindOnce(_applicationIdentifier,
+                            [] { return Runtime::Project::Current().identifier; });
 }
 
 void KovStoreAppVersionInfo::SetApplicationIdentifier(
@@ -15,8 +16,8 @@ void KovStoreAppVersionInfo::SetApplicationIdentifier(
 }
 
 const KovVersion& KovStoreAppVersionInfo::GetVersion() const {
-  if (!_version) _version = KovVersion::Parse(Runtime::Project::Current().version);
-  return *_version;
+  return *Runtime::FindOnce(_version,
+                            [] { return KovVersion::Parse(Runtime::Project::Current().version); });
 }
 
 void KovStoreAppVersionInfo::SetVersion(std::optional<KovVersion> version) {

@@ -5,6 +5,7 @@
 #include "runtime/async/Timers.h"
 #include "runtime/canvas/controls/Button.h"
 #include "runtime/content/Project.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/web/Web.h"
 #include "services/store/KovStoreLinks.h"
@@ -36,8 +37,8 @@ void KovUpdateAppVersionView::Describe(Runtime::TypeBuilder<KovUpdateAppVersionV
 }
 
 const std::string& KovUpdateAppVersionView::GetApplicationIdentifier() const {
-  if (!_applicationIdentifier) _applicationIdentifier = Runtime::Project::Current().identifier;
-  return *_applicationIdentifier;
+  return *Runtime::FindOnce(_applicationIdentifier,
+                            [] { return Runtime::Project::Current().identifier; });
 }
 
 void KovUpdateAppVersionView::SetApplicationIdentifier(

@@ -3,6 +3,7 @@
 #include "foundation/extensions/KovComponentExt.h"
 #include "foundation/extensions/KovVector3Ext.h"
 #include "runtime/canvas/CanvasRect.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/tween/Tweens.h"
 
 namespace Kovenza::Engine::Presentation::View::Menu {
@@ -23,10 +24,9 @@ Runtime::Tween TweenHeight(Runtime::Transform& panel, float from, float to, floa
 }  // namespace
 
 Runtime::Ref<Runtime::CanvasRect> KovMenuPanelComponent::GetRectTransform() {
-  if (!_rectTransform) {
-    _rectTransform = Extensions::KovComponentExt::GetOrAddComponent<Runtime::CanvasRect>(*this);
-  }
-  return _rectTransform;
+  return Runtime::FindOnce(_rectTransform, [this] {
+    return Extensions::KovComponentExt::GetOrAddComponent<Runtime::CanvasRect>(*this);
+  });
 }
 
 void KovMenuPanelComponent::Hide() {

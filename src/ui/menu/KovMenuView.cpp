@@ -1,12 +1,12 @@
 #include "ui/menu/KovMenuView.h"
 
+#include "runtime/core/FindOnce.h"
 #include "ui/menu/KovMenuManager.h"
 
 namespace Kovenza::Engine::Presentation::View::Menu {
 
 Runtime::Ref<IKovMenuManager> KovMenuViewComponent::GetMenuManager() {
-  if (!_menuManager) _menuManager = KovMenuManager::GetInstance();
-  return _menuManager;
+  return Runtime::FindOnce(_menuManager, [] { return KovMenuManager::GetInstance(); });
 }
 
 void KovMenuViewComponent::Hide() {

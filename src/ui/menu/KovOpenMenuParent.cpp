@@ -1,6 +1,7 @@
 #include "ui/menu/KovOpenMenuParent.h"
 
 #include "foundation/events/KovMessageBus.h"
+#include "runtime/core/FindOnce.h"
 #include "ui/menu/KovMenuManager.h"
 
 namespace Kovenza::Engine::Presentation::View::Menu {
@@ -9,8 +10,7 @@ using Events::KovMenuEvents;
 using Reactive::Engine::KovMessageBus;
 
 Runtime::Ref<IKovMenuManager> KovOpenMenuParent::GetMenuManager() {
-  if (!_menuManager) _menuManager = KovMenuManager::GetInstance();
-  return _menuManager;
+  return Runtime::FindOnce(_menuManager, [] { return KovMenuManager::GetInstance(); });
 }
 
 void KovOpenMenuParent::RegisterEventHandlers() {

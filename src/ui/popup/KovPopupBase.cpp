@@ -1,5 +1,6 @@
 #include "ui/popup/KovPopupBase.h"
 
+#include "runtime/core/FindOnce.h"
 #include "ui/popup/KovPopupManager.h"
 
 namespace Kovenza::Engine::Popup {
@@ -10,14 +11,14 @@ void KovPopupBase::SetSource(std::shared_ptr<IKovPopupSource> source) {
 
 void KovPopupBase::Hide() {
   // Without a manager there is nothing to leave, and one made now could outlive a closing scene.
-  if (!_manager) _manager = Runtime::FindFirst<KovPopupManager>(Runtime::Inactive::Include);
+  Runtime::FindOnce(_manager,
+                    [] { return Runtime::FindFirst<KovPopupManager>(Runtime::Inactive::Include); });
   if (_manager) _manager->Remove(this);
   SetVisible(false);
 }
 
 void KovPopupBase::Show() {
-  if (!_manager) _manager = KovPopupManager::GetInstance();
-  _manager->GetOrAdd(this);
+  Runtime::FindOnce(_manager, [] { return KovPopupManager::GetInstance(); })->GetOrAdd(this);
   SetVisible(true);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/content/Resources.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Random.h"
 
 namespace Kovenza::Engine::Popup {
@@ -57,9 +58,9 @@ void KovPopupManager::RevertParent() {
 }
 
 const std::vector<PopupRef>& KovPopupManager::GetPopupTemplateModels() {
-  if (!_popupTemplateModels)
-    _popupTemplateModels = Runtime::Resources::LoadAll<IKovPopup>(GetRootPath());
-  return *_popupTemplateModels;
+  return *Runtime::FindOnce(_popupTemplateModels, [this] {
+    return Runtime::Resources::LoadAll<IKovPopup>(GetRootPath());
+  });
 }
 
 PopupRef KovPopupManager::GetOrAdd(const PopupRef& popup, const ParentRef& parent) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/canvas/CanvasRect.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Screen.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/scene/Transform.h"
@@ -28,8 +29,7 @@ void KovPopupSourceFollower::Describe(Runtime::TypeBuilder<KovPopupSourceFollowe
 }
 
 Runtime::Ref<Runtime::Camera> KovPopupSourceFollower::GetCamera() {
-  if (!_cam) _cam = Runtime::Camera::GetMain();
-  return _cam;
+  return Runtime::FindOnce(_cam, [] { return Runtime::Camera::GetMain(); });
 }
 
 void KovPopupSourceFollower::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include "foundation/extensions/KovComponentExt.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/tween/Tweens.h"
 
 namespace Kovenza::Engine::Presentation::View {
@@ -17,10 +18,9 @@ void KovBaseView::Describe(Runtime::TypeBuilder<KovBaseView>& type) {
 }
 
 Runtime::CanvasGroup& KovBaseView::GetCanvasGroup() {
-  if (!_canvasGroup) {
-    _canvasGroup = Extensions::KovComponentExt::GetOrAddComponent<Runtime::CanvasGroup>(*this);
-  }
-  return *_canvasGroup;
+  return *Runtime::FindOnce(_canvasGroup, [this] {
+    return Extensions::KovComponentExt::GetOrAddComponent<Runtime::CanvasGroup>(*this);
+  });
 }
 
 void KovBaseView::Show() {

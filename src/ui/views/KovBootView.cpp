@@ -5,6 +5,7 @@
 #include "foundation/extensions/KovComponentExt.h"
 #include "runtime/canvas/Canvas.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/scene/Find.h"
 
 namespace Kovenza::Engine::Presentation::View {
@@ -14,8 +15,9 @@ void KovBootView::Describe(Runtime::TypeBuilder<KovBootView>& type) {
 }
 
 Runtime::Canvas& KovBootView::GetCanvas() {
-  if (!_canvas) _canvas = Extensions::KovComponentExt::GetOrAddComponent<Runtime::Canvas>(*this);
-  return *_canvas;
+  return *Runtime::FindOnce(_canvas, [this] {
+    return Extensions::KovComponentExt::GetOrAddComponent<Runtime::Canvas>(*this);
+  });
 }
 
 void KovBootView::OnCreate() {

@@ -5,8 +5,9 @@
 #include "game/kit/player/InputChannelSO.h"
 
 namespace Runtime {
+class Collider;
 class Rigidbody;
-}
+}  // namespace Runtime
 namespace Kovenza::Casaloft::Engine {
 class CharacterConfig;
 }
@@ -17,7 +18,8 @@ namespace DataAssets {
 class MovementDataSO;
 }
 
-/// The player: runs where the joystick points, at the speed of `CharacterConfig`.
+/// The player: runs where the joystick points, at the speed of `CharacterConfig`. Against the
+/// corner of an obstacle in `_obstacleLayers` it steps aside around it rather than pressing on.
 class ArcadeIdleMover : public AnimatedComponent, public IInteractor {
  public:
   static void Describe(Runtime::TypeBuilder<ArcadeIdleMover>& type);
@@ -35,11 +37,18 @@ class ArcadeIdleMover : public AnimatedComponent, public IInteractor {
 
  private:
   void HandleJoystickUpdate(Runtime::Vec2 value);
+  /// `velocity`, or a step sideways when an obstacle's corner lies just to one side of the way.
+  Runtime::Vec3 SteerAroundCorners(Runtime::Vec3 velocity) const;
+  /// Whether something lies within `reach` along `heading`, on a line `offset` to the `side`.
+  bool IsBlocked(Runtime::Vec3 heading, Runtime::Vec3 side, float offset, float reach) const;
 
   Runtime::Ref<Kovenza::Casaloft::Engine::CharacterConfig> characterConfig;
   Runtime::Ref<Runtime::Rigidbody> _rbd;
   Runtime::Ref<DataAssets::MovementDataSO> _movementDataSO;
   Runtime::Ref<DataAssets::Channels::InputChannelSO> _inputChannelSo;
+  /// What the player walks around: the solid scenery, not the triggers.
+  Runtime::LayerMask _obstacleLayers;
+  Runtime::Ref<Runtime::Collider> _body;  ///< Its width is the player's.
 
   float speed = 0;                    ///< Units per second.
   Runtime::Vec3 _currentInputVector;  ///< The velocity that the joystick last asked for.

@@ -3,6 +3,7 @@
 #include "game/kit/saving/Saveables.h"
 #include "runtime/Application.h"
 #include "runtime/core/Files.h"
+#include "runtime/core/Log.h"
 
 namespace Stackyard::DataAssets {
 
@@ -14,14 +15,22 @@ std::filesystem::path GetSavePath() {
   return Application::Current().GetDataFolder() / "gamedata.json";
 }
 
-/// A file that cannot be used counts as missing, and is kept aside.
+/// A file that cannot be used counts as missing, and is kept aside. One that cannot be read is
+/// left as it is: the file layer holds it, so no save of this run replaces it.
 std::optional<SaveData> ReadSave() {
   const std::filesystem::path path = GetSavePath();
-  if (!std::filesystem::exists(path)) return std::nullopt;
+  std::optional<std::string> bytes;
   try {
-    return SaveData::FromJson(Files::Read(path));
+    bytes = Files::ReadIfPresent(path);
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+    return std::nullopt;
+  }
+  if (!bytes) return std::nullopt;
+  try {
+    return SaveData::FromJson(*bytes);
   } catch (const Error& error) {
-    Files::KeepDamaged(path, error.what());
+    Files::KeepDamaged(path, *bytes, error.what());
     return std::nullopt;
   }
 }
@@ -53,7 +62,7 @@ void SaveManager::SaveAll() {
   for (const Ref<SaveableSO>& saveable : _itemListToSave->GetSaveables()) {
     if (saveable) _saveData.Set(saveable->GetGuid(), saveable->CaptureState());
   }
-  Files::Replace(GetSavePath(), _saveData.ToJson());
+  Files::Save(GetSavePath(), _saveData.ToJson());
 }
 
 }  // namespace Stackyard::DataAssets

@@ -49,11 +49,11 @@ void PickableCollectorMultipleCondition::Describe(
 
 Task<> PickableCollectorMultipleCondition::CollectFromPlayer(Ref<InventoryManager> carrier) {
   while (carrier) {
-    if (_currentStockpilingTimer < _stockpileEveryXSec) {
-      _currentStockpilingTimer += Time::GetDelta();
-    } else if (const ItemKind kind = GetNeededPickable(*carrier)) {
-      TakeIngredient(*carrier, kind);
-      _currentStockpilingTimer = 0;
+    if (_currentStockpilingTimer.Advance(Time::GetDelta(), _stockpileEveryXSec)) {
+      if (const ItemKind kind = GetNeededPickable(*carrier)) {
+        TakeIngredient(*carrier, kind);
+        _currentStockpilingTimer.Restart(_stockpileEveryXSec);
+      }
     }
     co_await NextFrame();
   }

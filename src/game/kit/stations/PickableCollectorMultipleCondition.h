@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/kit/stations/PickableCollectorBase.h"
+#include "game/kit/utils/IntervalTimer.h"
 #include "runtime/core/Signal.h"
 
 namespace Stackyard::Pickables {
@@ -60,7 +61,7 @@ class PickableCollectorMultipleCondition : public PickableCollectorBase {
   float _jumpHeight = 0;
 
   std::vector<TypeCountPair> _neededResources;
-  float _currentStockpilingTimer = 0;
+  IntervalTimer _currentStockpilingTimer;
 };
 
 }  // namespace Stackyard::Pickables

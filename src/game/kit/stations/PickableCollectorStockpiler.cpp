@@ -46,6 +46,7 @@ void PickableCollectorStockpiler::Describe(TypeBuilder<PickableCollectorStockpil
       .Field("_unmodifiedStockpilePoint", &Self::_unmodifiedStockpilePoint)
       .Field("_stockpileEveryXSec", &Self::_stockpileEveryXSec)
       .Field("BuyableItems", &Self::BuyableItems)
+      .Field("_emptyNotice", &Self::_emptyNotice)
       .Field("isRoomItem", &Self::isRoomItem);
   type.Field("_modifyingTimePerItem", &Self::_modifyingTimePerItem).Range(0, 10);
 }
@@ -57,10 +58,13 @@ void PickableCollectorStockpiler::OnValidate() {
 
 void PickableCollectorStockpiler::OnEnable() {
   RowColumnHeight.HeightCount = UpgradeConfig->SpawnCapacity.Get();
+  ShowEmptyNotice();
 }
 
 Task<> PickableCollectorStockpiler::CollectFromPlayer(Ref<InventoryManager> carrier) {
   if (HasTag(StoreTags::Cashier)) CanStack = true;
+  // The intake timer is the station's, and each carrier inside moves it on: a cashier who stands
+  // at the counter with the player, or a worker at a shelf with them, are two pairs of hands.
   while (carrier) {
     if (!IsFull(SpawnedPickables) && !IsUnmodifiedItemCapacityFull()) TakeInFrom(*carrier);
     co_await NextFrame();
@@ -68,10 +72,7 @@ Task<> PickableCollectorStockpiler::CollectFromPlayer(Ref<InventoryManager> carr
 }
 
 void PickableCollectorStockpiler::TakeInFrom(InventoryManager& carrier) {
-  if (_currentStockpilingTimer < _stockpileEveryXSec) {
-    _currentStockpilingTimer += Time::GetDelta();
-    return;
-  }
+  if (!_currentStockpilingTimer.Advance(Time::GetDelta(), _stockpileEveryXSec)) return;
   if (!CanStack) return;
   const Ref<Pickable> item = carrier.TakePickable(_ruleset->InputPoolerSO);
   if (!item) return;
@@ -79,7 +80,7 @@ void PickableCollectorStockpiler::TakeInFrom(InventoryManager& carrier) {
   ReportRemoval(carrier);
   if (carrier.IsPlayer() || carrier.IsWorker()) AppearBuyableItem();
   JumpOrganized(*item, *_unmodifiedStockpilePoint, _unmodifiedItems.Push(*item));
-  _currentStockpilingTimer = 0;
+  _currentStockpilingTimer.Restart(_stockpileEveryXSec);
 }
 
 void PickableCollectorStockpiler::ReportRemoval(const InventoryManager& carrier) {
@@ -95,13 +96,12 @@ void PickableCollectorStockpiler::ReportRemoval(const InventoryManager& carrier)
 }
 
 void PickableCollectorStockpiler::ModifyItem() {
-  if (_unmodifiedItems.IsEmpty()) return;
+  // A full ready stack waits, or the items still in intake would pile up past its grid.
+  if (_unmodifiedItems.IsEmpty() || IsFull(SpawnedPickables)) return;
   const float workSpeed = static_cast<float>(_workSpeedMultiplier) + BaseWorkSpeed;
-  if (_currentModifiedItemTimer < _modifyingTimePerItem / workSpeed) {
-    _currentModifiedItemTimer += Time::GetDelta();
-    return;
-  }
-  _currentModifiedItemTimer = 0;
+  const float interval = _modifyingTimePerItem / workSpeed;
+  if (!_currentModifiedItemTimer.Advance(Time::GetDelta(), interval)) return;
+  _currentModifiedItemTimer.Restart(interval);
 
   Pickable& item = ApplyModifying(*_unmodifiedItems.Pop());
   JumpOrganized(item, *_modifiedStockpilePoint, SpawnedPickables.Push(item));
@@ -124,12 +124,18 @@ void PickableCollectorStockpiler::AppearBuyableItem() {
   if (!hidden) return;
   hidden->SetActive(true);
   CanStack = static_cast<bool>(FindBuyableItem(false));
+  ShowEmptyNotice();
 }
 
 void PickableCollectorStockpiler::HideBuyableItem() {
   const Ref<SceneObject> shown = FindBuyableItem(true);
   CanStack = static_cast<bool>(shown);
   if (shown) shown->SetActive(false);
+  ShowEmptyNotice();
+}
+
+void PickableCollectorStockpiler::ShowEmptyNotice() {
+  if (_emptyNotice) _emptyNotice->SetActive(CanStack && !FindBuyableItem(true));
 }
 
 Ref<SceneObject> PickableCollectorStockpiler::FindBuyableItem(bool isShown) const {

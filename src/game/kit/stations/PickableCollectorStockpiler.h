@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/kit/stations/PickableCollectorBase.h"
+#include "game/kit/utils/IntervalTimer.h"
 
 namespace Stackyard::Pickables {
 
@@ -51,6 +52,7 @@ class PickableCollectorStockpiler : public PickableCollectorBase, public IUpgrad
   /// Sends `previous` back to its pool and returns what it turns into.
   Pickable& ApplyModifying(Pickable& previous);
   Runtime::Ref<Runtime::SceneObject> FindBuyableItem(bool isShown) const;
+  void ShowEmptyNotice();
 
   Runtime::Ref<PickableCollectorStockpilerRuleset> _ruleset;
   Runtime::Ref<Runtime::Transform> _modifiedStockpilePoint;
@@ -59,10 +61,12 @@ class PickableCollectorStockpiler : public PickableCollectorBase, public IUpgrad
   float _modifyingTimePerItem = 0;
   float _stockpileEveryXSec = 0;
   bool isRoomItem = false;
+  /// If there is one: shown while nothing is on display and the station takes items.
+  Runtime::Ref<Runtime::SceneObject> _emptyNotice;
 
   PickableStack _unmodifiedItems;
-  float _currentModifiedItemTimer = 0;
-  float _currentStockpilingTimer = 0;
+  IntervalTimer _currentModifiedItemTimer;
+  IntervalTimer _currentStockpilingTimer;
   int _workSpeedMultiplier = 0;
 };
 

@@ -31,13 +31,14 @@ void PickableSourceSpawner::OnEnable() {
 }
 
 void PickableSourceSpawner::OnPhysicsStep() {
-  if (IsFull(SpawnedPickables)) {
-    Log::Commentary("PAUSE");
-    return;
-  }
-  _currentTimer += Time::GetDelta();
-  if (_currentTimer >= _oreExtractionSec / static_cast<float>(_workSpeedMultiplier + 1)) {
-    _currentTimer = 0;
+  const bool isFull = IsFull(SpawnedPickables);
+  // Said once when the pile fills, not on every step that it stays full.
+  if (isFull && !_isPaused) Log::Commentary("PAUSE");
+  _isPaused = isFull;
+  if (isFull) return;
+  const float interval = _oreExtractionSec / static_cast<float>(_workSpeedMultiplier + 1);
+  if (_currentTimer.Advance(Time::GetDelta(), interval)) {
+    _currentTimer.Restart(interval);
     Spawn();
   }
 }

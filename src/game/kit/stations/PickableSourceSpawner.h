@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kit/stations/PickableCollectorBase.h"
+#include "game/kit/utils/IntervalTimer.h"
 
 namespace Kovenza::Casaloft::Engine {
 class CharacterConfig;
@@ -35,7 +36,8 @@ class PickableSourceSpawner : public PickableCollectorBase, public IUpgradable {
   float _pickingTime = 0.15f;   ///< Seconds between two boxes handed over.
   Runtime::Ref<Kovenza::Casaloft::Engine::CharacterConfig> CharacterConfig;
 
-  float _currentTimer = 0;
+  IntervalTimer _currentTimer;
+  bool _isPaused = false;  ///< The pile was full at the last step.
   int _workSpeedMultiplier = 0;
   Runtime::SubscriptionBag _bindings;
 };

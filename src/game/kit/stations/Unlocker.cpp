@@ -92,20 +92,26 @@ Task<> Unlocker::Spend() {
 void Unlocker::SpendMoney() {
   Reactive<int>& money = GetPresentationConfig().TotalMoney;
   Reactive<int>& price = UnlockConfig->RequiredResource;
-  int amount = std::min(DecreaseAmount, money.Get());
-  if (price.Get() > 0) amount = std::min(amount, price.Get());
+  const int amount = std::min({DecreaseAmount, money.Get(), price.Get()});
   if (amount <= 0) return;
-  // The money changes first, so a paid-off zone opens on the next change of the money.
   AddSaturating(money, -amount);
   AddSaturating(price, -amount);
+  // The money changed before the price did, so the tick that pays the last of it opens the zone
+  // itself: waiting for the next change of the money would charge one tick more, or never come.
+  AppearHandle();
 }
 
 void Unlocker::AppearHandle() {
   ShowPrice();
-  if (UnlockConfig->RequiredResource.Get() != 0) return;
+  if (!IsPaid()) return;
   UnlockConfig->isUnlock.Set(true);
   OpenArea();
   Tweens::Scale(GetTransform(), Vec3(), VanishSeconds).SetEase(Ease::Linear);
+}
+
+bool Unlocker::IsPaid() const {
+  // Saves of earlier builds may hold a price below zero: such a zone was paid, too.
+  return UnlockConfig->RequiredResource.Get() <= 0;
 }
 
 void Unlocker::ShowPrice() {
@@ -113,6 +119,8 @@ void Unlocker::ShowPrice() {
 }
 
 void Unlocker::OpenArea() {
+  // An open zone is done with the money for good.
+  _moneyChanges.Cancel();
   Wall->GetSceneObject().SetActive(false);
   UnlockArea->GetSceneObject().SetActive(true);
   GetTransform().GetParent()->GetSceneObject().SetActive(false);

@@ -12,17 +12,19 @@ class UnlockConfig;
 
 namespace Stackyard {
 
-/// An unlock zone: drains the money of a player who stands in it, and opens its area once the price
-/// is paid. Its parent object is the zone that is seen, at half scale.
+/// An unlock zone: drains the money of a player who stands in it, and opens its area as soon as the
+/// price is paid. Its parent object is the zone that is seen, at half scale.
 class Unlocker : public Runtime::Component {
  public:
   static void Describe(Runtime::TypeBuilder<Unlocker>& type);
 
-  /// One tick: no more than the player has, nor more than a price that is left.
+  /// One tick: no more than the player has, nor more than the price that is left. The tick that
+  /// pays the last of the price opens the zone.
   void SpendMoney();
   void StopSpending() { _cor.Stop(); }
-  /// Shows the price, and opens the zone when that is exactly zero.
+  /// Shows the price, and opens the zone once nothing of it is left.
   void AppearHandle();
+  bool IsPaid() const;
 
   Kovenza::Casaloft::Engine::PresentationConfig& GetPresentationConfig();
 

@@ -23,6 +23,8 @@ void CustomerAssigner::Describe(TypeBuilder<CustomerAssigner>& type) {
 void CustomerAssigner::OnCreate() { Every(this, IntervalSeconds, &CustomerAssigner::Assign); }
 
 void CustomerAssigner::Assign() {
+  // A full shop skips this turn; the next comes at the usual time.
+  if (CustomerManager->IsFull()) return;
   std::vector<Vec3> shelves;
   std::vector<Vec3> counters;
   for (const auto& station : FindAll<PickableCollectorStockpiler>()) {

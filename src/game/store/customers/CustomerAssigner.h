@@ -6,14 +6,14 @@ namespace Kovenza::Casaloft::Engine {
 
 class CustomerManager;
 
-/// Sends a customer to a random shelf every 25 seconds.
+/// Sends a customer to a random shelf every 25 seconds, while the shop has room for one.
 class CustomerAssigner : public Runtime::Component {
  public:
   static constexpr float IntervalSeconds = 25;
 
   static void Describe(Runtime::TypeBuilder<CustomerAssigner>& type);
 
-  /// Nobody comes to a shop without a shelf or without a counter.
+  /// Nobody comes to a shop without a shelf or without a counter, nor to one that is full.
   void Assign();
   /// The same, for a button.
   void CustomerSpawner() { Assign(); }

@@ -12,6 +12,8 @@ namespace Kovenza::Casaloft::Engine {
 class CustomerMover;
 
 /// Creates customers, and keeps those who wait for the counter in a line, first come first served.
+/// The line has a place for everyone in the shop: while every place is spoken for, nobody more
+/// comes in.
 class CustomerManager : public Runtime::Component {
  public:
   using Customers = std::vector<Runtime::Ref<CustomerMover>>;
@@ -22,8 +24,17 @@ class CustomerManager : public Runtime::Component {
   void AssignEmployee(Runtime::Vec3 loadPoint, Runtime::Vec3 unloadPoint, Runtime::Vec3 exitPoint,
                       float loadTime, float unloadTime, Runtime::Vec3 instantiatingPoint);
 
-  /// Everyone who has come in, in order. Those who have gone are empty references.
+  /// Those in the shop, leaving ones too, in the order they came. One who has gone since the last
+  /// physics step reads as empty.
   const Customers& GetActiveCustomers() const { return _activeCustomer; }
+  /// Everyone who has ever come in.
+  std::size_t GetCustomerCount() const { return _customerCount; }
+
+  /// As many as the line has places: the formation's points.
+  std::size_t GetCapacity();
+  /// Those who have not yet set off for the exit.
+  std::size_t CountShoppers() const;
+  bool IsFull() { return CountShoppers() >= GetCapacity(); }
 
   /// Customers take no breaks: these change nothing.
   void PauseAll() {}
@@ -35,8 +46,10 @@ class CustomerManager : public Runtime::Component {
 
  private:
   void HandleReadyToPayment(const CustomerEvent::ReadyToPayment& arrival);
+  void EvaluatePoints();
   void ArrangeLine();
-  /// Past the formation's last point, everyone shares that one.
+  /// Past the formation's last point the line goes on in the direction of its last step, so no two
+  /// places are the same.
   Runtime::Vec3 GetPlace(std::size_t position) const;
 
   Customers customers;
@@ -44,6 +57,7 @@ class CustomerManager : public Runtime::Component {
   Runtime::Ref<FormationBase> Formation;
 
   Customers _activeCustomer;
+  std::size_t _customerCount = 0;
   /// The line, from its head.
   Customers availableCustomers;
   std::vector<Runtime::Vec3> _points;

@@ -2,17 +2,28 @@
 
 namespace Kovenza::Casaloft::Engine {
 
+namespace {
+
+// Stacks grow by purchase without a limit of their own, and levels end at their price lists. Each
+// asset leaves the values it does not use at 0.
+constexpr UpgradeBaseConfig::SavedRange Height{.min = 0};
+constexpr UpgradeBaseConfig::SavedRange Level{.min = 0};
+constexpr UpgradeBaseConfig::SavedRange SpawnSeconds{.min = 0, .max = 20};
+constexpr UpgradeBaseConfig::SavedRange Workers{.min = 0, .max = MaxWorkers};
+
+}  // namespace
+
 void UpgradeBaseConfig::Describe(Runtime::TypeBuilder<UpgradeBaseConfig>& type) {
-  Saved(type, "EntityStackCapacity", &UpgradeBaseConfig::EntityStackCapacity);
-  Saved(type, "EntityStackCapacityIndex", &UpgradeBaseConfig::EntityStackCapacityIndex);
-  Saved(type, "SpawnCapacity", &UpgradeBaseConfig::SpawnCapacity);
-  Saved(type, "SpawnCapacityIndex", &UpgradeBaseConfig::SpawnCapacityIndex);
-  Saved(type, "IncreaseIncomeIndex", &UpgradeBaseConfig::IncreaseIncomeIndex);
+  Saved(type, "EntityStackCapacity", &UpgradeBaseConfig::EntityStackCapacity, Height);
+  Saved(type, "EntityStackCapacityIndex", &UpgradeBaseConfig::EntityStackCapacityIndex, Level);
+  Saved(type, "SpawnCapacity", &UpgradeBaseConfig::SpawnCapacity, Height);
+  Saved(type, "SpawnCapacityIndex", &UpgradeBaseConfig::SpawnCapacityIndex, Level);
+  Saved(type, "IncreaseIncomeIndex", &UpgradeBaseConfig::IncreaseIncomeIndex, Level);
   Saved(type, "Speed", &UpgradeBaseConfig::Speed);
   Saved(type, "PickSpeed", &UpgradeBaseConfig::PickSpeed);
-  Saved(type, "PickSpeedIndex", &UpgradeBaseConfig::PickSpeedIndex);
-  Saved(type, "SpeedIndex", &UpgradeBaseConfig::SpeedIndex);
-  Saved(type, "WorkerIndex", &UpgradeBaseConfig::WorkerIndex);
+  Saved(type, "PickSpeedIndex", &UpgradeBaseConfig::PickSpeedIndex, SpawnSeconds);
+  Saved(type, "SpeedIndex", &UpgradeBaseConfig::SpeedIndex, Level);
+  Saved(type, "WorkerIndex", &UpgradeBaseConfig::WorkerIndex, Workers);
   Saved(type, "OnCashier", &UpgradeBaseConfig::OnCashier);
 }
 

@@ -6,6 +6,9 @@
 
 namespace Kovenza::Casaloft::Engine {
 
+/// How many workers can be hired.
+inline constexpr int MaxWorkers = 2;
+
 /// What can be upgraded about one kind of carrier or station. Each asset uses the values that apply
 /// to it. An index is a position in the matching list of a `CostConfig`.
 class UpgradeBaseConfig : public SavedConfig {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/services/KovCustomAssetConfigLoadService.h"
 #include "game/kit/workers/EmployeeMover.h"
 #include "game/store/StoreEvents.h"
 #include "game/store/progress/ConfigPaths.h"
@@ -67,7 +68,35 @@ void UpgradeHandle::Describe(TypeBuilder<UpgradeHandle>& type) {
       .Action("onExit", &UpgradeHandle::onExit);
 }
 
+void UpgradeHandle::KeepLevelsInPriceLists() {
+  using Kovenza::Engine::Data::Configuration::CustomAsset::KovCustomAssetConfigLoadService;
+  const auto settings = KovCustomAssetConfigLoadService::GetInstance()->GetConfig();
+  const auto keep = [&](UpgradeBaseConfig& config, Runtime::Reactive<int>& level,
+                        std::string_view name, const CostConfig::Prices& prices) {
+    const int end = static_cast<int>(std::ssize(prices));
+    UpgradeBaseConfig::KeepInRange(level, {.min = 0, .max = end}, name,
+                                   settings->GetFilePath(config));
+  };
+  CharacterConfig& player = GetCharacterConfig();
+  keep(player, player.EntityStackCapacityIndex, "EntityStackCapacityIndex",
+       CharacterCost->Capacity);
+  keep(player, player.SpeedIndex, "SpeedIndex", CharacterCost->Speed);
+  keep(player, player.SpawnCapacityIndex, "SpawnCapacityIndex", CharacterCost->Spawner);
+  SpawnerConfig& stations = GetSpawnerConfig();
+  keep(stations, stations.SpawnCapacityIndex, "SpawnCapacityIndex", CharacterCost->Spawner);
+  WorkerConfig& workers = GetWorkerConfig();
+  keep(workers, workers.EntityStackCapacityIndex, "EntityStackCapacityIndex", WorkerCost->Capacity);
+  keep(workers, workers.SpeedIndex, "SpeedIndex", WorkerCost->Speed);
+  CustomerConfig& customers = GetCustomerConfig();
+  keep(customers, customers.EntityStackCapacityIndex, "EntityStackCapacityIndex",
+       CustomerCost->Capacity);
+  keep(customers, customers.SpeedIndex, "SpeedIndex", CustomerCost->Speed);
+  keep(customers, customers.IncreaseIncomeIndex, "IncreaseIncomeIndex",
+       CustomerCost->IncreaseIncome);
+}
+
 void UpgradeHandle::RegisterEventHandlers() {
+  KeepLevelsInPriceLists();
   if (GetCashierConfig().OnCashier.Get()) Instantiate(Cashier);
   for (int hired = 0; hired < GetWorkerConfig().WorkerIndex.Get(); ++hired) {
     KovMessageBus::Publish(WorkerEvent::SpawnWorker());
@@ -87,8 +116,7 @@ void UpgradeHandle::HandleChangedValues() {
   Show(WorkerCapacityText, PriceAt(WorkerCost->Capacity, workers.EntityStackCapacityIndex));
   Show(CashierTxt, GetCashierPrice());
   Show(WorkerSpeedText, PriceAt(WorkerCost->Speed, workers.SpeedIndex));
-  Show(GetWorkerTxt, PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex), "",
-       workers.WorkerIndex.Get() >= MaxWorkers);
+  Show(GetWorkerTxt, GetWorkerPrice());
 
   const CustomerConfig& customers = GetCustomerConfig();
   Show(CustomerCapacityText, PriceAt(CustomerCost->Capacity, customers.EntityStackCapacityIndex));
@@ -96,10 +124,10 @@ void UpgradeHandle::HandleChangedValues() {
   Show(CustomerIncomeText, PriceAt(CustomerCost->IncreaseIncome, customers.IncreaseIncomeIndex));
 }
 
-void UpgradeHandle::Show(const Label& label, Price price, std::string_view suffix, bool isSoldOut) {
+void UpgradeHandle::Show(const Label& label, Price price, std::string_view suffix) {
   label->text = price ? fmt::format("{}{}", *price, suffix) : "MAX";
   if (const Ref<UpgradeCard> card = label->GetComponentInParents<UpgradeCard>(Inactive::Include)) {
-    card->SetSoldOut(isSoldOut || !price);
+    card->SetSoldOut(!price);
     card->SetAffordable(CanAfford(price));
   }
 }
@@ -116,6 +144,13 @@ bool UpgradeHandle::TryCharge(Price price) {
   if (!CanAfford(price)) return false;
   Charge(*price);
   return true;
+}
+
+UpgradeHandle::Price UpgradeHandle::GetWorkerPrice() {
+  // Two are all there are, whatever the price list holds after them.
+  const WorkerConfig& workers = GetWorkerConfig();
+  if (workers.WorkerIndex.Get() >= MaxWorkers) return std::nullopt;
+  return PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex);
 }
 
 UpgradeHandle::Price UpgradeHandle::GetCashierPrice() {
@@ -165,10 +200,8 @@ void UpgradeHandle::OnCashierSpawn() {
 }
 
 void UpgradeHandle::OnWorkerSpawn() {
-  WorkerConfig& workers = GetWorkerConfig();
-  if (workers.WorkerIndex.Get() >= MaxWorkers) return;
-  if (!TryCharge(PriceAt(WorkerCost->GenerateCharacterWorker, workers.WorkerIndex))) return;
-  Increment(workers.WorkerIndex);
+  if (!TryCharge(GetWorkerPrice())) return;
+  Increment(GetWorkerConfig().WorkerIndex);
   KovMessageBus::Publish(WorkerEvent::SpawnWorker());
   HandleChangedValues();
 }

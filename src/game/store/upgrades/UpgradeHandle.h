@@ -24,7 +24,7 @@ class CashierHandler;
 /// workers and enlarging their stacks move along their lists; the other prices never rise.
 class UpgradeHandle : public StoreComponent {
  public:
-  static constexpr int MaxWorkers = 2;
+  static constexpr int MaxWorkers = Kovenza::Casaloft::Engine::MaxWorkers;
 
   static void Describe(Runtime::TypeBuilder<UpgradeHandle>& type);
 
@@ -55,18 +55,22 @@ class UpgradeHandle : public StoreComponent {
   void RegisterEventHandlers() override;
 
  private:
+  /// A saved level past its price list counts as the end of the list.
+  void KeepLevelsInPriceLists();
+
   /// Absent when there is nothing more to buy.
   using Price = std::optional<float>;
   using Label = Runtime::Ref<Runtime::Label>;
 
   /// A purchase that has nothing more to give reads "MAX", and its card looks it; one that the
   /// money does not cover yet looks that.
-  void Show(const Label& label, Price price, std::string_view suffix = "", bool isSoldOut = false);
+  void Show(const Label& label, Price price, std::string_view suffix = "");
   bool CanAfford(Price price);
   /// Takes the whole part of the price.
   void Charge(float price);
   /// False, and no charge, when the player cannot have it.
   bool TryCharge(Price price);
+  Price GetWorkerPrice();
   Price GetCashierPrice();
 
   Runtime::Ref<CashierHandler> Cashier;
