@@ -84,7 +84,7 @@ class Signal {
         std::is_trivially_copyable_v<Handler>;
 
     template <class Handler>
-    Slot(const Object* subscriber, std::uint64_t slotId, Handler&& handler)
+    Slot(const Object* subscriber, std::uint64_t slotId, Handler handler)
         : owner(subscriber), id(slotId) {
       if constexpr (IsHeldInPlace<Handler>) {
         new (storage) Handler(std::move(handler));
