@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "fire/spread/KovFireSpreadPass.h"
 #include "plain/PlainFire.h"
 #include "runtime/graphics/Primitives.h"
@@ -58,39 +60,55 @@ void BuildGrid(benchmark::State& state) {
 constexpr float SpreadRadius = 24.9f;
 constexpr float HitDelta = 0.4f;
 
-/// A sphere of 100 cells each way, ten passes after its side was ignited.
+/// The eleventh pass over a sphere of 100 cells each way, whose side was ignited: a small fire, and
+/// smoke in four cells of ten. Each pass starts where the tenth left the grid and the pass.
 template <class Pass>
-Grid Ignite(const std::vector<MeshData>& meshes) {
-  constexpr int EarlierPasses = 10;
-  Grid grid = KovMeshGridExtractor::GenerateGrid(
-      meshes, KovMeshGridExtractor::ChooseCellCounts(meshes), KovMeshGridExtractor::Resolution);
-  grid.EndInitialization();
-  grid.FireLocalPosition({SpreadRadius, 0, 0}, 1);
-  Pass earlier(grid, Runtime::Random(1));
-  for (int i = 0; i < EarlierPasses; ++i) earlier.SpreadFire(HitDelta);
-  return grid;
-}
+class EleventhPass {
+ public:
+  explicit EleventhPass(const std::vector<MeshData>& meshes)
+      : _grid(KovMeshGridExtractor::GenerateGrid(meshes,
+                                                 KovMeshGridExtractor::ChooseCellCounts(meshes),
+                                                 KovMeshGridExtractor::Resolution)) {
+    constexpr int EarlierPasses = 10;
+    _grid.EndInitialization();
+    _grid.FireLocalPosition({SpreadRadius, 0, 0}, 1);
+    _earlier.emplace(_grid, Runtime::Random(1));
+    for (int i = 0; i < EarlierPasses; ++i) _earlier->SpreadFire(HitDelta);
+    _burning = _grid;
+  }
 
-/// The eleventh pass.
+  /// Untimed.
+  void Reset() {
+    _grid = _burning;
+    _pass.emplace(*_earlier);
+  }
+  bool Run() { return _pass->SpreadFire(HitDelta); }
+  const Grid& GetGrid() const { return _grid; }
+
+ private:
+  Grid _grid, _burning;
+  std::optional<Pass> _earlier, _pass;
+};
+
 template <class Pass>
 void Spread(benchmark::State& state) {
   const std::vector<MeshData> meshes = MakeSphere(SpreadRadius, Fine);
-  const Grid burning = Ignite<Pass>(meshes);
-  Grid grid = burning;
-  Pass pass(grid, Runtime::Random(2));
+  EleventhPass<Pass> pass(meshes);
   for ([[maybe_unused]] auto iteration : state) {
-    benchmark::DoNotOptimize(pass.SpreadFire(HitDelta));
     state.PauseTiming();
-    grid = burning;
+    pass.Reset();
     state.ResumeTiming();
+    benchmark::DoNotOptimize(pass.Run());
   }
-  state.counters["cells"] = grid.GetCellCount();
+  state.counters["cells"] = pass.GetGrid().GetCellCount();
 
   if constexpr (!std::is_same_v<Pass, KovFireSpreadPass>) {
-    Grid fast = Ignite<KovFireSpreadPass>(meshes);
-    KovFireSpreadPass(fast, Runtime::Random(2)).SpreadFire(HitDelta);
-    Pass(grid, Runtime::Random(2)).SpreadFire(HitDelta);
-    if (!IsSame(grid, fast)) state.SkipWithError("The values differ from the fast pass's");
+    EleventhPass<KovFireSpreadPass> fast(meshes);
+    fast.Reset();
+    pass.Reset();
+    if (fast.Run() != pass.Run() || !IsSame(pass.GetGrid(), fast.GetGrid())) {
+      state.SkipWithError("The values differ from the fast pass's");
+    }
   }
 }
 

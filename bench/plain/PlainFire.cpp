@@ -98,6 +98,7 @@ bool Spreader::SpreadFire(float hitDelta) {
 }
 
 bool Spreader::VisitCell(int index, float hitDelta) {
+  if (_grid.hitPoint[index] >= 5 && _grid.smoke[index] <= 0) return false;
   const glm::ivec3 cell = _grid.GetDimensionIndexes(index);
   const glm::ivec3 first = glm::max(cell - 1, 0) - cell;
   const glm::ivec3 last = glm::min(cell + 1, _grid.GetLengths() - 1) - cell;

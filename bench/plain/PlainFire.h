@@ -16,7 +16,7 @@ using MeshData = Kovenza::Engine::Systems::FireSystem::KovMeshGridExtractor::Mes
 /// Takes every sample of every triangle. The vertices must be finite.
 Grid GenerateGrid(std::span<const MeshData> meshes, Runtime::Vec3 cellCounts, float resolution);
 
-/// Visits every neighbour of every cell.
+/// Visits every neighbour of every cell that is hot or smoky.
 class Spreader {
  public:
   Spreader(Grid& grid, Runtime::Random random);

@@ -1,6 +1,8 @@
 #include "Barn.h"
 #include "fire/files/KovGridInfoJson.h"
 #include "runtime/core/Files.h"
+#include "runtime/reflection/Json.h"
+#include "runtime/scene/Find.h"
 
 namespace Kovenza::Engine::Systems::FireSystem::Serialization::Json {
 namespace {
@@ -89,23 +91,111 @@ TEST(FireGridFile, AnUnsoundFileIsLoggedWithItsPathAndStartsNoFire) {
   EXPECT_TRUE(barn.Prepare());
 }
 
-TEST(FireGridFile, AGridOfMoreMeshesThanTheSceneHasIsRefused) {
+TEST(FireGridFile, AGridOfOtherMeshesIsBuiltAnew) {
   Barn barn;
-  Files::Replace(barn.GetGridFile(), StoredGrid);
-  EXPECT_FALSE(barn.Prepare());
-  EXPECT_THAT(barn.TakeErrors(), ElementsAre(AllOf(HasSubstr("Barn.json"), HasSubstr("meshes"))));
+  barn.Prepare();
+  const std::string built = Files::Read(barn.GetGridFile());
+  const auto with = [&](std::string_view member) {
+    return fmt::format("{},{}}}", built.substr(0, built.size() - 1), member);
+  };
+  const std::string cases[] = {
+      std::string(StoredGrid),
+      with(R"("mins":{"x":-2.0,"y":-2.0,"z":-1.0})"),
+      with(R"("meshToNodeMapping":{"1":[0]},"meshBurnAmount":[0.0,0.0])"),
+  };
+  for (const std::string& text : cases) {
+    Files::Replace(barn.GetGridFile(), text);
+    barn.Restart();
+    ASSERT_TRUE(barn.Prepare());
+    EXPECT_THAT(barn.TakeLog(Runtime::LogLevel::Warning),
+                ElementsAre(AllOf(HasSubstr("Barn.json"), HasSubstr("built anew"))));
+    EXPECT_EQ(Files::Read(barn.GetGridFile()), built);
+  }
 }
 
 TEST(FireGridFile, ShipsAsAResourceByDefault) {
-  Barn barn({.creator = "",
-             .children = R"({"components": {"MeshRenderer": {"mesh": "@Meshes/Cube",
-                                                             "materials": [{}]}}},)",
-             .files = {{"Data/GridInfos/Barn.json", std::string(StoredGrid)}}});
+  std::string shipped;
+  {
+    Barn builder;
+    builder.Prepare();
+    auto grid = KovGridInfoJsonReader().Read(Files::Read(builder.GetGridFile()));
+    grid->lifeTime[0] = 12;
+    shipped = Runtime::Json::Write(*grid);
+  }
+  Barn barn({.creator = "", .files = {{"Data/GridInfos/Barn.json", shipped}}});
   const KovGridInfo* grid = barn.Prepare();
   ASSERT_TRUE(grid);
-  EXPECT_EQ(grid->GetCellCount(), 2);
+  EXPECT_EQ(grid->lifeTime[0], 12);
   EXPECT_EQ(grid->referencePoint, Barn::Center);
   EXPECT_EQ(KovResourcesGridInfoJsonFileInfo("Barn").GetFullPath(), "Data/GridInfos/Barn");
+}
+
+/// The scene "Farm": three fire creators side by side, each over one box. The last two have the
+/// same name once it is fit for a file, and the last can get a second box.
+class Farm : public Testing::TestApp {
+ public:
+  Farm() : TestApp({.registerTypes = RegisterFire, .files = {{"Farm.scene.json", Scene}}}) {
+    Runtime::Workers::Current().areAwaited = true;
+  }
+
+  /// Runs until the creators have their grids, the last one with a second box or without.
+  std::vector<std::shared_ptr<KovGridInfo>> Prepare(bool isExtended) {
+    Runtime::Workers::Current().areAwaited = true;
+    Get("Extension").SetActive(isExtended);
+    RunFor(1.2);
+    std::vector<std::shared_ptr<KovGridInfo>> grids;
+    for (const auto& creator : Runtime::FindAll<KovFireCreator>()) {
+      grids.push_back(creator->GetGrid());
+    }
+    return grids;
+  }
+
+  std::filesystem::path GetGridFile(std::string_view name) const {
+    return GetDataFolder() / "Data/GridInfos" / fmt::format("{}.json", name);
+  }
+
+ private:
+  static constexpr const char* Scene = R"({"objects": [
+    {"name": "Barn", "components": {"KovFireCreator": {"dataPath": "Default"}}, "children": [
+      {"components": {"MeshRenderer": {"mesh": {"parts": [{"size": 4}]}, "materials": [{}]}}}]},
+    {"name": "Yard", "children": [{"name": "../Shed", "position": [10, 0, 0],
+     "components": {"KovFireCreator": {"dataPath": "Default"}}, "children": [
+      {"components": {"MeshRenderer": {"mesh": {"parts": [{"size": 2}]}, "materials": [{}]}}}]}]},
+    {"name": "Yard", "children": [{"name": "__/Shed", "position": [20, 0, 0],
+     "components": {"KovFireCreator": {"dataPath": "Default"}}, "children": [
+      {"components": {"MeshRenderer": {"mesh": {"parts": [{"size": 3}]}, "materials": [{}]}}},
+      {"name": "Extension", "position": [0, 0, 4],
+       "components": {"MeshRenderer": {"mesh": {"parts": [{"size": 1}]}, "materials": [{}]}}}]}]}
+  ]})";
+};
+
+TEST(FireGridFile, EveryCreatorOfASceneKeepsAGridOfItsOwn) {
+  const std::string names[] = {"Farm", "Farm-Yard.___Shed", "Farm-Yard.___Shed-2"};
+  const auto measure = [](const KovGridInfo& grid) {
+    return std::pair(grid.GetLengths().x, std::ssize(grid.meshToNodeMapping));
+  };
+  const std::pair<int, std::ptrdiff_t> small[] = {{8, 1}, {4, 1}, {6, 1}};
+  const std::pair<int, std::ptrdiff_t> extended[] = {{8, 1}, {4, 1}, {6, 2}};
+
+  Farm farm;
+  bool wasExtended = false;
+  for (const bool isExtended : {false, false, true, true}) {
+    const auto grids = farm.Prepare(isExtended);
+    const auto warnings = farm.TakeLog(Runtime::LogLevel::Warning);
+    if (isExtended && !std::exchange(wasExtended, true)) {
+      EXPECT_THAT(warnings, ElementsAre(HasSubstr("Farm-Yard.___Shed-2.json")));
+    } else {
+      EXPECT_THAT(warnings, ElementsAre());
+    }
+    ASSERT_EQ(grids.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(grids[i]) << names[i];
+      EXPECT_EQ(measure(*grids[i]), (isExtended ? extended : small)[i]) << names[i];
+      const auto stored = KovGridInfoJsonReader().Read(Files::Read(farm.GetGridFile(names[i])));
+      EXPECT_EQ(measure(*stored), measure(*grids[i])) << names[i];
+    }
+    farm.Restart();
+  }
 }
 
 TEST(FireGridFile, ADatedNameEndsInTheLocalTime) {

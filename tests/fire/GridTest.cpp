@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 #include "fire/spread/KovFireSpreader.h"
 #include "plain/PlainFire.h"
@@ -86,6 +87,10 @@ TEST(FireGrid, BordersAreTheSidesAndTheTopAndEdgesTheTwelveOfTheBox) {
              grid.CheckEdgeZAxis(index, z, y);
   }
   EXPECT_EQ(edges, 8 + 4 * (1 + 2 + 3));
+  // The first cell of the second plane is on an edge along z, not on one along x.
+  const int secondPlane = grid.IndexOf(0, 0, 1);
+  EXPECT_FALSE(grid.CheckEdgeXAxis(secondPlane, 0));
+  EXPECT_TRUE(grid.CheckEdgeZAxis(secondPlane, 1, 0));
   EXPECT_EQ(grid.GetNeighbourIndex(grid.IndexOf(1, 2, 3), -1, 1, -1), grid.IndexOf(0, 3, 2));
   EXPECT_LT(grid.GetNeighbourIndex(0, INT_MAX, INT_MAX, INT_MAX), 0);
 }
@@ -173,13 +178,12 @@ TEST(FireExtraction, ABadVertexIsLoggedButAHugeMeshFails) {
 
 TEST(FireSpread, HotCellsBurnEachFlammableNeighbourOncePerPass) {
   KovGridInfo grid = MakeGrid({5, 1, 1}, {0, 1, 2, 3, 4});
-  KovFireSpreadPass pass(grid, Random(1));
-  EXPECT_FALSE(pass.SpreadFire(1));
+  EXPECT_FALSE(KovFireSpreadPass(grid, Random(1)).SpreadFire(1));
   EXPECT_THAT(Values(grid.lifeTime), Each(100));
 
   grid.hitPoint = {-30, 50, -29.9f, 50, 5};
   grid.lifeTime = {0, 100, 0.01f, 100, 100};
-  EXPECT_TRUE(pass.SpreadFire(1));
+  EXPECT_TRUE(KovFireSpreadPass(grid, Random(1)).SpreadFire(1));
   Random same(1);
   const auto draw = [&] { return static_cast<float>(same.Range(0, 300)) / 100; };
   const float burns[] = {draw(), draw(), draw(), draw()};
@@ -201,6 +205,7 @@ TEST(FireSpread, SmokeEvensOutThroughAirAndVentsAboveTheThreshold) {
 TEST(FireSpread, GivesTheSameValuesAsVisitingEveryNeighbour) {
   Random random(3);
   const Meshes cases[] = {{ToMesh(Runtime::Primitives::Sphere(Vec3(5), 16))},
+                          {ToMesh(Runtime::Primitives::Sphere(Vec3(14), 12))},
                           {ToMesh(Runtime::Primitives::Plane({8, 3}))},
                           {Scatter(random, 20, {6, 2, 3}, 2), Scatter(random, 20, {6, 2, 3}, 1)}};
   for (const Meshes& meshes : cases) {
@@ -244,6 +249,22 @@ TEST(FireSpreader, RequestsMergeIntoOnePassAndStopEndsTheWorker) {
   spreader.Update({}, 1);
   spreader.WaitUntilIdle();
   EXPECT_FALSE(spreader.IsRunning());
+}
+
+TEST(FireSpreader, AStopEndsAPassLongBeforeTheLastCell) {
+  // Many short rows, and one long one.
+  for (const AxisIndexes& lengths : {AxisIndexes(3, 64, 1), AxisIndexes(50000, 1, 1)}) {
+    std::vector<int> everyCell(static_cast<std::size_t>(lengths.x) * lengths.y);
+    std::iota(everyCell.begin(), everyCell.end(), 0);
+    KovGridInfo grid = MakeGrid(lengths, everyCell);
+    std::ranges::fill(grid.hitPoint, KovGridInfo::IgnitedHitPoint);
+    std::stop_source stop;
+    stop.request_stop();
+    KovFireSpreadPass(grid, Random(1), stop.get_token()).SpreadFire(1);
+    EXPECT_LT(grid.lifeTime[1], 100) << lengths.x;
+    EXPECT_EQ(grid.lifeTime[grid.GetCellCount() - 2], 100) << lengths.x;
+    EXPECT_EQ(grid.meshBurnAmount[0], 0) << lengths.x;
+  }
 }
 
 TEST(FireSpreader, RefusesAGridWhoseIndexesLeaveIt) {

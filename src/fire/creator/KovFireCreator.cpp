@@ -1,7 +1,11 @@
 #include "fire/creator/KovFireCreator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <set>
 
 #include "fire/files/KovGridInfoJson.h"
 #include "fire/grid/KovMeshGridExtractor.h"
@@ -19,12 +23,14 @@
 #include "runtime/graphics/Mesh.h"
 #include "runtime/graphics/MeshRenderer.h"
 #include "runtime/physics/Collider.h"
+#include "runtime/scene/Find.h"
 
 namespace Kovenza::Engine::Systems::FireSystem {
 
 using Data::Model::KovAppDataPath;
 using Extinguish::Events::KovFireExtinguishHitEvent;
 using Model::KovGridInfo;
+using MeshData = KovMeshGridExtractor::MeshData;
 using Runtime::Ref;
 using Runtime::Vec3;
 namespace Json = Serialization::Json;
@@ -48,6 +54,20 @@ bool IsUsable(const Runtime::MeshRenderer& renderer) {
 void RequireCollider(const Runtime::MeshRenderer& renderer) {
   if (renderer.GetComponent<Runtime::Collider>()) return;
   renderer.GetSceneObject().AddComponent<Runtime::MeshCollider>()->SetMesh(renderer.mesh);
+}
+
+/// The names from the scene's root down to the object, in characters that are safe in a file name.
+std::string DescribePlace(const Runtime::Component& component) {
+  std::vector<std::string> names;
+  for (Ref<Runtime::Transform> at = &component.GetTransform(); at; at = at->GetParent()) {
+    std::string name = at->GetSceneObject().GetName();
+    for (char& c : name) {
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    }
+    names.push_back(std::move(name));
+  }
+  std::ranges::reverse(names);
+  return fmt::format("{}", fmt::join(names, "."));
 }
 
 void PlaceAt(KovGridInfo& grid, Vec3 origin) {
@@ -144,11 +164,13 @@ void KovFireCreator::SimulateFire() {
   _display.InitParticleSystems(GetTransform(), _fireLight);
 
   _grid = nullptr;
+  std::vector<MeshData> copies =
+      KovMeshGridExtractor(std::move(meshes)).CaptureMeshes(GetTransform());
   const Location location = LocateGridFile();
-  if (auto grid = ReadGrid(location, static_cast<int>(meshes.size()))) {
+  if (auto grid = ReadGrid(location, copies)) {
     OnGridInfoFound(std::move(grid));
   } else {
-    OnGridInfoNotFound(location, std::move(meshes));
+    OnGridInfoNotFound(location, std::move(copies));
   }
 }
 
@@ -158,20 +180,34 @@ auto KovFireCreator::FindUsableMeshes() const -> Meshes {
   return meshes;
 }
 
+std::string KovFireCreator::GetGridFileName() const {
+  const std::string& scene = Runtime::Scenes::Current().GetActive().name;
+  std::set<std::string> taken;
+  for (const auto& creator : Runtime::FindAll<KovFireCreator>(Runtime::Inactive::Include)) {
+    const std::string wanted =
+        taken.empty() ? scene : fmt::format("{}-{}", scene, DescribePlace(*creator));
+    std::string name = wanted;
+    for (int copy = 2; taken.contains(name); ++copy) name = fmt::format("{}-{}", wanted, copy);
+    if (creator.Get() == this) return name;
+    taken.insert(std::move(name));
+  }
+  return scene;
+}
+
 auto KovFireCreator::LocateGridFile() const -> Location {
-  const std::string& name = Runtime::Scenes::Current().GetActive().name;
+  std::string name = GetGridFileName();
   switch (_dataPath) {
     case KovAppDataPath::Resources:
-      return std::make_shared<Json::KovResourcesGridInfoJsonFileInfo>(name);
+      return std::make_shared<Json::KovResourcesGridInfoJsonFileInfo>(std::move(name));
     case KovAppDataPath::PersistentDataPath:
-      return std::make_shared<Json::KovPersistentGridInfoJsonFileInfo>(name);
+      return std::make_shared<Json::KovPersistentGridInfoJsonFileInfo>(std::move(name));
     default:
-      return std::make_shared<Json::KovDefaultGridInfoJsonFileInfo>(name);
+      return std::make_shared<Json::KovDefaultGridInfoJsonFileInfo>(std::move(name));
   }
 }
 
 std::shared_ptr<KovGridInfo> KovFireCreator::ReadGrid(const Location& location,
-                                                      int meshCount) const {
+                                                      std::span<const MeshData> meshes) const {
   const Json::KovGridInfoJsonReader reader(location);
   const std::string path = location->GetFullPath().string();
   std::shared_ptr<KovGridInfo> grid;
@@ -182,9 +218,10 @@ std::shared_ptr<KovGridInfo> KovFireCreator::ReadGrid(const Location& location,
     grid = reader.ReadFile(*file);
   }
 
-  if (grid && grid->meshToNodeMapping.lower_bound(meshCount) != grid->meshToNodeMapping.end()) {
-    throw Runtime::Error("Cannot use the fire grid {}: it is of more meshes than the {} here", path,
-                         meshCount);
+  if (grid && !KovMeshGridExtractor::Fits(*grid, meshes)) {
+    Runtime::Log::Warning("The fire grid {} is of other meshes than {}'s: it is built anew", path,
+                          GetSceneObject().GetName());
+    return nullptr;
   }
   return grid;
 }
@@ -196,7 +233,7 @@ void KovFireCreator::OnGridInfoFound(std::shared_ptr<KovGridInfo> grid) {
   StartFire();
 }
 
-void KovFireCreator::OnGridInfoNotFound(const Location& location, Meshes meshes) {
+void KovFireCreator::OnGridInfoNotFound(const Location& location, std::vector<MeshData> meshes) {
   const auto handleBuilt = [creator = Ref(this), location, origin = GetTransform().GetPosition()](
                                std::shared_ptr<KovGridInfo> grid) {
     // The next run is spared the build even if the creator is gone.
@@ -206,8 +243,7 @@ void KovFireCreator::OnGridInfoNotFound(const Location& location, Meshes meshes)
     creator->_grid = std::move(grid);
     Runtime::After(creator.Get(), 0, &KovFireCreator::StartFire);
   };
-  KovMeshGridExtractor(std::move(meshes))
-      .GenerateGridAsync(_cellCount, GetTransform(), handleBuilt);
+  KovMeshGridExtractor::GenerateGridAsync(std::move(meshes), handleBuilt);
 }
 
 void KovFireCreator::StartFire() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "config/KovAppDataPath.h"
 #include "fire/creator/KovFireDisplay.h"
+#include "fire/grid/KovMeshGridExtractor.h"
 #include "runtime/core/Signal.h"
 #include "runtime/scene/Component.h"
 
@@ -18,9 +21,11 @@ class IKovGridInfoFileInfo;
 
 /// Runs a fire over the meshes at and below its object.
 ///
-/// A second after it starts, it reads their grid from the file named after the scene, or builds and
-/// stores it, and ignites it at every `IKovFireStartPositionSetter` below. Until then the
-/// operations on the fire do nothing. Once disabled it shows no more flames or smoke, but burns on.
+/// A second after it starts, it reads their grid from its file, or builds and stores it, and
+/// ignites it at every `IKovFireStartPositionSetter` below. The scene's first creator keeps the
+/// file named after the scene; each further one adds its place in the scene to the name. A file of
+/// other meshes is built anew. Until then the operations on the fire do nothing. Once disabled it
+/// shows no more flames or smoke, but burns on.
 class KovFireCreator : public Runtime::Component {
  public:
   static void Describe(Runtime::TypeBuilder<KovFireCreator>& type);
@@ -66,10 +71,13 @@ class KovFireCreator : public Runtime::Component {
 
   void SimulateFire();
   Meshes FindUsableMeshes() const;
+  std::string GetGridFileName() const;
   Location LocateGridFile() const;
-  std::shared_ptr<Model::KovGridInfo> ReadGrid(const Location& location, int meshCount) const;
+  std::shared_ptr<Model::KovGridInfo> ReadGrid(
+      const Location& location, std::span<const KovMeshGridExtractor::MeshData> meshes) const;
   void OnGridInfoFound(std::shared_ptr<Model::KovGridInfo> grid);
-  void OnGridInfoNotFound(const Location& location, Meshes meshes);
+  void OnGridInfoNotFound(const Location& location,
+                          std::vector<KovMeshGridExtractor::MeshData> meshes);
 
   void StartFire();
   void StartFireSpread();

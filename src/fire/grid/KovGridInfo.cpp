@@ -222,6 +222,7 @@ void KovGridInfo::FireLocalPosition(Vec3 position, int circle) {
   if (!center) return;
   ForEachCellAround(*center, circle,
                     [&](AxisIndexes cell) { hitPoint[IndexOf(cell)] = IgnitedHitPoint; });
+  ignitions.Raise();
 }
 
 void KovGridInfo::CoolWorldPosition(Vec3 position, float amount, int range) {
@@ -289,6 +290,7 @@ Vec3 KovGridInfo::GetRandomOffset() const {
   return cellSize * Vec3{random.Value(), random.Value(), random.Value()};
 }
 
+// The first plane is z = 0: index xLength · yLength already lies in the second.
 bool KovGridInfo::IsInEndPlane(int index) const {
   return IsAtEnd(GetDimensionIndexes(index).z, zLength);
 }

@@ -132,9 +132,11 @@ class KovGridInfo {
 
   // One element per cell.
   std::vector<Runtime::Vec3> positions;
-  std::vector<std::uint8_t> flammable;          ///< A mesh's surface passes through the cell.
-  std::vector<std::uint8_t> fireSpreaded;       ///< Only grid files have a use for it.
-  std::vector<KovSharedValue<float>> hitPoint;  ///< Burning at 0 and below. Both threads write it.
+  std::vector<std::uint8_t> flammable;     ///< A mesh's surface passes through the cell.
+  std::vector<std::uint8_t> fireSpreaded;  ///< Only grid files have a use for it.
+  /// Burning at 0 and below. Both threads write it; whoever lowers it other than by
+  /// `FireLocalPosition` then raises `ignitions`.
+  std::vector<KovSharedValue<float>> hitPoint;
   std::vector<KovSharedValue<float>> lifeTime;  ///< The fuel that is left.
   std::vector<KovSharedValue<float>> smoke;
   std::vector<KovSharedValue<bool>> borderEmit;  ///< The cell owes the display one puff of smoke.
@@ -147,6 +149,10 @@ class KovGridInfo {
   std::map<int, std::vector<int>> meshToNodeMapping;
   /// For each mesh index, from 0 (untouched) to 1 (no fuel left).
   std::vector<KovSharedValue<float>> meshBurnAmount;
+
+  /// Raised by every ignition, so that a spreader, which otherwise visits only the cells that its
+  /// own passes heated or smoked, looks for the new fire. Not stored.
+  KovChangeCount ignitions;
 
  private:
   static std::uint32_t Unsigned(int value) { return static_cast<std::uint32_t>(value); }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <ranges>
 
 #include "fire/grid/KovTriangleSampler.h"
 #include "runtime/async/Workers.h"
@@ -35,17 +36,32 @@ Runtime::Bounds MeasureBounds(std::span<const MeshData> meshes) {
   return bounds;
 }
 
+/// A grid file holds its bounds in the shortest decimals that read back the same, so this is only
+/// room for rounding in the transforms.
+constexpr float BoundsTolerance = 1e-3f;
+
+Vec3 ChooseCellSize(const Runtime::Bounds& bounds, Vec3 cellCounts) {
+  return (bounds.GetSize() + 1.0f) / cellCounts;
+}
+
+/// Cells each way, halves going to even. They may be too many for any grid.
+glm::dvec3 ChooseLengths(const Runtime::Bounds& bounds, Vec3 cellSize) {
+  const Vec3 dimensions = bounds.GetSize() / cellSize;
+  return glm::dvec3(std::rint(dimensions.x), std::rint(dimensions.y), std::rint(dimensions.z)) +
+         1.0;
+}
+
 KovGridInfo MakeColdGrid(const Runtime::Bounds& bounds, Vec3 cellCounts, float resolution) {
   KovGridInfo grid;
   grid.mins = bounds.min;
   grid.maxs = bounds.max;
   grid.maxsMinsDif = bounds.GetSize();
-  grid.cellSize = (grid.maxsMinsDif + 1.0f) / cellCounts;
+  grid.cellSize = ChooseCellSize(bounds, cellCounts);
   grid.resolution = resolution;
 
-  const Vec3 dimensions = grid.maxsMinsDif / grid.cellSize;
-  const auto toLength = [](float cells) { return Runtime::SaturateToInt(std::rint(cells) + 1.0); };
-  grid.InitializeDimensions(toLength(dimensions.x), toLength(dimensions.y), toLength(dimensions.z));
+  const glm::dvec3 lengths = ChooseLengths(bounds, grid.cellSize);
+  const auto toLength = [](double cells) { return Runtime::SaturateToInt(cells); };
+  grid.InitializeDimensions(toLength(lengths.x), toLength(lengths.y), toLength(lengths.z));
 
   for (int index = 0; index < grid.GetCellCount(); ++index) {
     grid.hitPoint[index] = KovGridInfo::HitPointTreshold;
@@ -103,6 +119,14 @@ KovMeshGridExtractor::KovMeshGridExtractor(
 
 void KovMeshGridExtractor::GenerateGridAsync(Vec3 /*cellCount*/, const Runtime::Transform& parent,
                                              Callback callback) const {
+  GenerateGridAsync(CaptureMeshes(parent), std::move(callback));
+}
+
+void KovMeshGridExtractor::GenerateGridAsync(std::vector<MeshData> meshes, Callback callback) {
+  Runtime::StartTask(nullptr, BuildOnWorker(std::move(meshes), std::move(callback)));
+}
+
+std::vector<MeshData> KovMeshGridExtractor::CaptureMeshes(const Runtime::Transform& parent) const {
   const Vec3 origin = parent.GetPosition();
   std::vector<MeshData> meshes;
   for (const auto& filter : _meshFilters) {
@@ -111,11 +135,27 @@ void KovMeshGridExtractor::GenerateGridAsync(Vec3 /*cellCount*/, const Runtime::
       vertex = filter->GetTransform().TransformPoint(vertex) - origin;
     meshes.push_back(std::move(copy));
   }
-  Runtime::StartTask(nullptr, BuildOnWorker(std::move(meshes), std::move(callback)));
+  return meshes;
 }
 
 Vec3 KovMeshGridExtractor::ChooseCellCounts(std::span<const MeshData> meshes) {
   return glm::ceil(glm::abs(MeasureBounds(meshes).GetSize()) / Resolution) + 1.0f;
+}
+
+bool KovMeshGridExtractor::Fits(const KovGridInfo& grid, std::span<const MeshData> meshes) {
+  const Runtime::Bounds bounds = MeasureBounds(meshes);
+  const Vec3 cellSize = ChooseCellSize(bounds, ChooseCellCounts(meshes));
+  if (glm::dvec3(grid.GetLengths()) != ChooseLengths(bounds, cellSize)) return false;
+  const auto isNear = [](Vec3 a, Vec3 b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(BoundsTolerance)));
+  };
+  if (!isNear(grid.mins, bounds.min) || !isNear(grid.maxs, bounds.max)) return false;
+
+  std::vector<int> sampled;
+  for (int index = 0; index < std::ssize(meshes); ++index) {
+    if (meshes[index].triangles.size() >= 3) sampled.push_back(index);
+  }
+  return std::ranges::equal(grid.meshToNodeMapping | std::views::keys, sampled);
 }
 
 KovGridInfo KovMeshGridExtractor::GenerateGrid(std::span<const MeshData> meshes, Vec3 cellCounts,

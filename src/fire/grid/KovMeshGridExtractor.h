@@ -37,9 +37,18 @@ class KovMeshGridExtractor {
   /// A build that fails is logged instead. The meshes' size decides the counts, not `cellCount`.
   void GenerateGridAsync(Runtime::Vec3 cellCount, const Runtime::Transform& parent,
                          Callback callback) const;
+  /// The same for meshes that `CaptureMeshes` has copied.
+  static void GenerateGridAsync(std::vector<MeshData> meshes, Callback callback);
+
+  /// The meshes as they stand, in the grid space of `parent`.
+  std::vector<MeshData> CaptureMeshes(const Runtime::Transform& parent) const;
 
   /// The `cellCounts` that give these meshes cells of about `Resolution`.
   static Runtime::Vec3 ChooseCellCounts(std::span<const MeshData> meshes);
+
+  /// Whether `grid` could have been built from these meshes: it has as many cells each way, the
+  /// same bounds, and cells for each mesh that has a triangle and for no other.
+  static bool Fits(const Model::KovGridInfo& grid, std::span<const MeshData> meshes);
 
   /// The build itself, on any thread; only `EndInitialization` is left to do. Throws when the grid
   /// would be too large. A vertex that is not finite is logged and put in the first cell.

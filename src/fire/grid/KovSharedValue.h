@@ -34,4 +34,22 @@ class KovSharedValue {
   std::atomic<T> _value;
 };
 
+/// A count that one thread raises after it has changed shared values, and that another reads before
+/// it looks at them: a reader that finds it raised sees those changes.
+class KovChangeCount {
+ public:
+  KovChangeCount() = default;
+  KovChangeCount(const KovChangeCount& other) : _count(other.Get()) {}
+  KovChangeCount& operator=(const KovChangeCount& other) {
+    _count.store(other.Get(), std::memory_order_release);
+    return *this;
+  }
+
+  void Raise() { _count.fetch_add(1, std::memory_order_release); }
+  unsigned Get() const { return _count.load(std::memory_order_acquire); }
+
+ private:
+  std::atomic<unsigned> _count = 0;
+};
+
 }  // namespace Kovenza::Engine::Systems::FireSystem::Model

@@ -16,7 +16,14 @@ Model::KovGridInfo& Require(const std::shared_ptr<Model::KovGridInfo>& grid) {
 }  // namespace
 
 KovFireSpreader::KovFireSpreader(std::shared_ptr<Model::KovGridInfo> grid, Runtime::Random random)
-    : _grid(std::move(grid)), _pass(Require(_grid), random) {}
+    : _grid(std::move(grid)), _pass(Require(_grid), random, _stopping.get_token()) {}
+
+KovFireSpreader::~KovFireSpreader() { Stop(); }
+
+void KovFireSpreader::Stop() {
+  _stopping.request_stop();
+  _worker.request_stop();
+}
 
 void KovFireSpreader::Start() {
   if (_worker.joinable()) return;
@@ -47,7 +54,8 @@ void KovFireSpreader::Work(std::stop_token stop) {
     _isPassRequested = false;
     _isInPass = true;
     lock.unlock();
-    _isFireExtinguished = !_pass.SpreadFire(HitDelta);
+    const bool wasAnyHot = _pass.SpreadFire(HitDelta);
+    if (!_stopping.stop_requested()) _isFireExtinguished = !wasAnyHot;
     lock.lock();
     _isInPass = false;
     _changed.notify_all();

@@ -11,19 +11,21 @@
 namespace Kovenza::Engine::Systems::FireSystem {
 
 /// Advances the fire on one grid, on a worker thread of its own: one pass for each wake-up. All its
-/// operations are for the main thread. Destroying it waits for a pass that is under way.
+/// operations are for the main thread. Destroying it waits for the worker, which leaves a pass that
+/// is under way after a few rows of cells.
 class KovFireSpreader {
  public:
   explicit KovFireSpreader(std::shared_ptr<Model::KovGridInfo> grid,
                            Runtime::Random random = Runtime::Random::Current().Fork());
+  ~KovFireSpreader();
 
   /// Starts the worker, which waits for `Update`. A spreader starts only once.
   void Start();
   /// Asks for a pass. Requests made before it begins count as one, so passes never queue up.
   /// Neither the wind nor the interval bears on the pass.
   void Update(Runtime::Vec3 wind, float deltaTime);
-  /// Lets the worker end after the pass that is under way. Does not wait for it.
-  void Stop() { _worker.request_stop(); }
+  /// Lets the worker end, leaving the pass that is under way part done. Does not wait for it.
+  void Stop();
   void Dispose() { Stop(); }
 
   /// Blocks until no pass is asked for or under way, or the worker has ended.
@@ -40,6 +42,7 @@ class KovFireSpreader {
   void Work(std::stop_token stop);
 
   std::shared_ptr<Model::KovGridInfo> _grid;
+  std::stop_source _stopping;  ///< Watched by the pass. `Stop` asks the worker's own too.
   KovFireSpreadPass _pass;
   std::atomic<bool> _isFireExtinguished = false;
 

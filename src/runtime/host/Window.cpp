@@ -118,10 +118,11 @@ std::optional<bool> FindPauseChange(const SDL_Event& event) {
 }  // namespace
 
 struct Window::Parts {
-  Parts(const std::string& title, bool isOffscreen)
+  Parts(const std::string& title, bool isOffscreen, EdgeSmoothing smoothing)
       : video(isOffscreen),
         window(OpenWindow(title, isOffscreen)),
-        context(CreateGlContext(window.get())) {}
+        context(CreateGlContext(window.get())),
+        painter(smoothing) {}
 
   Video video;
   WindowPtr window;
@@ -130,17 +131,17 @@ struct Window::Parts {
   FrameBuilder builder;
 };
 
-Window::Window(const std::string& title) : Window(title, false) {}
+Window::Window(const std::string& title) : Window(title, false, EdgeSmoothing::Chosen) {}
 
-Window::Window(const std::string& title, bool isOffscreen) {
+Window::Window(const std::string& title, bool isOffscreen, EdgeSmoothing smoothing) {
   {
     [[maybe_unused]] const DriverAllocations driverAllocations;
-    _parts = std::make_unique<Parts>(title, isOffscreen);
+    _parts = std::make_unique<Parts>(title, isOffscreen, smoothing);
   }
   UpdateScreen();
 }
 
-Window Window::CreateOffscreen() { return {"", true}; }
+Window Window::CreateOffscreen(EdgeSmoothing smoothing) { return {"", true, smoothing}; }
 
 Window::~Window() = default;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/graphics/Picture.h"
+#include "runtime/host/EdgeSmoothing.h"
 
 namespace Runtime {
 
@@ -27,7 +28,7 @@ class Window {
   /// Opens on the display at the size of the `Screen`, which from then on follows the window.
   explicit Window(const std::string& title);
   /// Needs no display and is never seen: for screenshots, tests and benchmarks.
-  static Window CreateOffscreen();
+  static Window CreateOffscreen(EdgeSmoothing smoothing = EdgeSmoothing::Chosen);
   ~Window();
 
   /// Hands the waiting events to the input queue, and pauses the application while the window is
@@ -47,7 +48,7 @@ class Window {
  private:
   struct Parts;
 
-  Window(const std::string& title, bool isOffscreen);
+  Window(const std::string& title, bool isOffscreen, EdgeSmoothing smoothing);
 
   void UpdateScreen();
   void Draw();

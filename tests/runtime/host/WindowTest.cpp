@@ -32,7 +32,8 @@ MATCHER_P(Shows, color, "") {
 /// A camera 10 units above the origin looks straight down on black: x is right and z is up.
 class Drawing : public testing::Test {
  protected:
-  Drawing() {
+  explicit Drawing(EdgeSmoothing smoothing = EdgeSmoothing::Chosen)
+      : window(Window::CreateOffscreen(smoothing)) {
     camera->backgroundColor = Colors::Black;
     camera->GetTransform().SetPosition({0, 10, 0});
     camera->GetTransform().SetEulerAngles({90, 0, 0});
@@ -73,7 +74,7 @@ class Drawing : public testing::Test {
   }
 
   TestApp app;
-  Window window = Window::CreateOffscreen();
+  Window window;
   Ref<Camera> camera = app.Add<Camera>();
   Picture picture;
 };
@@ -110,11 +111,32 @@ TEST_F(Drawing, SomethingOutOfSightCastsASoftShadowOnCleanGround) {
   EXPECT_EQ(At({}).r, sunny);
 }
 
-TEST_F(Drawing, EdgesAreSmooth) {
+/// Each way of smoothing edges, whichever this machine would choose.
+class SmoothDrawing : public Drawing, public testing::WithParamInterface<EdgeSmoothing> {
+ protected:
+  SmoothDrawing() : Drawing(GetParam()) {}
+};
+
+TEST_P(SmoothDrawing, EdgesAreSmoothAndWhatLiesOffThemIsLeftAlone) {
   Add("Plane", {}, Colors::Red, 4)->GetTransform().SetEulerAngles({0, 3, 0});
+  Add("Cube", {-3, 0, -3}, Colors::Blue)->castsShadows = false;
+  AddUnlitSheet({3, 0, -3}, Colors::Green)
+      ->SetTexture(MaterialProperty::MainTexture,
+                   Texture::Create(Picture(2, 2, Pixel::Of(Colors::White))));
   Capture();
   EXPECT_GT(CountBetween({-1.9f, 0, 2}, {1.9f, 0, 2}, 30, 220), 5);
+  // Inside and outside the edge, and beside the other things, every pixel stays as drawn.
+  EXPECT_EQ(CountBetween({-1.7f, 0, 1.5f}, {1.7f, 0, 1.5f}, 0, 255), 0);
+  EXPECT_EQ(CountBetween({-1.7f, 0, 2.5f}, {1.7f, 0, 2.5f}, 1, 256), 0);
+  EXPECT_THAT(At({-3, 0.5f, -3}), Shows(Colors::Blue));
+  EXPECT_EQ(At({3, 0, -3}), Pixel::Of(Colors::Green));
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, SmoothDrawing,
+                         testing::Values(EdgeSmoothing::Samples, EdgeSmoothing::Filter),
+                         [](const auto& info) {
+                           return info.param == EdgeSmoothing::Samples ? "Samples" : "Filter";
+                         });
 
 TEST_F(Drawing, BlendsFromBackToFrontUnlessTheQueueSaysOtherwise) {
   AddUnlitSheet({0, 2, 0}, {1, 0, 0, 0.5f}, 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kit/animation/SimpleAnimPlayer.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Stackyard {
 
@@ -8,8 +9,7 @@ namespace Stackyard {
 class AnimatedComponent : public Runtime::Component {
  public:
   SimpleAnimPlayer& GetAnimPlayer() {
-    if (!_animPlayer) _animPlayer = GetComponent<SimpleAnimPlayer>();
-    return *_animPlayer;
+    return *Runtime::FindOnce(_animPlayer, [this] { return GetComponent<SimpleAnimPlayer>(); });
   }
 
  protected:

@@ -1,6 +1,7 @@
 #include "game/kit/animation/SimpleAnimPlayer.h"
 
 #include "runtime/animation/ClipPlayer.h"
+#include "runtime/core/FindOnce.h"
 
 using namespace Runtime;
 
@@ -12,7 +13,7 @@ void SimpleAnimPlayer::Describe(TypeBuilder<SimpleAnimPlayer>& type) {
 }
 
 void SimpleAnimPlayer::OnCreate() {
-  if (!_clipPlayer) _clipPlayer = GetComponentInChildren<ClipPlayer>();
+  Runtime::FindOnce(_clipPlayer, [this] { return GetComponentInChildren<ClipPlayer>(); });
 }
 
 void SimpleAnimPlayer::OnStart() {

@@ -4,6 +4,7 @@
 #include "game/kit/player/MovementDataSO.h"
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/UpgradeConfigs.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/physics/Rigidbody.h"
@@ -39,7 +40,8 @@ bool ArcadeIdleMover::IsInteractable() const {
 }
 
 CharacterConfig& ArcadeIdleMover::GetCharacterConfig() {
-  return LoadOnce(characterConfig, ConfigPaths::Character);
+  return *Runtime::FindOnce(characterConfig,
+                            [] { return LoadConfig<CharacterConfig>(ConfigPaths::Character); });
 }
 
 void ArcadeIdleMover::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/kit/resources/ResourceMonitorVisualizer.h"
 
+#include "runtime/core/FindOnce.h"
 #include "runtime/graphics/Camera.h"
 
 namespace Stackyard {
@@ -14,7 +15,7 @@ void ResourceMonitorVisualizer::Describe(TypeBuilder<ResourceMonitorVisualizer>&
 }
 
 void ResourceMonitorVisualizer::PlayVisualization(Vec3 pickedItemWorldPos, int resourceAmount) {
-  if (!_camMain) _camMain = Camera::GetMain();
+  Runtime::FindOnce(_camMain, [] { return Camera::GetMain(); });
   _movableResourcePool->TakeFromPool()->PlayMoveSequenceFromWorldToUI(
       *_resourceUIParentObject, *_camMain, pickedItemWorldPos, _visualizationDuration,
       _movableResourcePool, [resource = _resource](int amount) { resource->Add(amount); },

@@ -7,6 +7,7 @@
 #include "game/kit/player/ArcadeIdleMover.h"
 #include "game/store/progress/UpgradeConfigs.h"
 #include "game/store/upgrades/CashierHandler.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/scene/Find.h"
 
@@ -82,15 +83,13 @@ void PickableCollectorBase::JumpOrganized(Pickable& item, Transform& pivot, int 
 }
 
 BoxCollider& PickableCollectorBase::GetCollider() {
-  if (!collider) collider = GetComponent<BoxCollider>();
-  return *collider;
+  return *Runtime::FindOnce(collider, [this] { return GetComponent<BoxCollider>(); });
 }
 
 SimpleAnimPlayer& PickableCollectorBase::GetAnimPlayer() {
-  if (!_animPlayer) {
-    _animPlayer = FindObject(StoreNames::MainCharacter)->GetComponent<SimpleAnimPlayer>();
-  }
-  return *_animPlayer;
+  return *Runtime::FindOnce(_animPlayer, [] {
+    return FindObject(StoreNames::MainCharacter)->GetComponent<SimpleAnimPlayer>();
+  });
 }
 
 }  // namespace Stackyard::Pickables

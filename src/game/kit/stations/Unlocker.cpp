@@ -7,6 +7,7 @@
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/ProgressConfigs.h"
 #include "game/store/progress/Saturating.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Time.h"
 #include "runtime/graphics/WorldText.h"
@@ -131,7 +132,8 @@ void Unlocker::ResizeZone(float scale) {
 }
 
 PresentationConfig& Unlocker::GetPresentationConfig() {
-  return LoadOnce(presentationConfig, ConfigPaths::Presentation);
+  return *Runtime::FindOnce(
+      presentationConfig, [] { return LoadConfig<PresentationConfig>(ConfigPaths::Presentation); });
 }
 
 }  // namespace Stackyard

@@ -6,6 +6,7 @@
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/UpgradeConfigs.h"
 #include "runtime/async/Timers.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/navigation/NavMeshAgent.h"
@@ -134,12 +135,12 @@ bool EmployeeMover::ChooseShelf() {
 }
 
 WorkerConfig& EmployeeMover::GetWorkerConfig() {
-  return LoadOnce(workerConfig, ConfigPaths::Worker);
+  return *Runtime::FindOnce(workerConfig,
+                            [] { return LoadConfig<WorkerConfig>(ConfigPaths::Worker); });
 }
 
 InventoryManager& EmployeeMover::GetInventoryManager() {
-  if (!inventoryManager) inventoryManager = GetComponent<InventoryManager>();
-  return *inventoryManager;
+  return *Runtime::FindOnce(inventoryManager, [this] { return GetComponent<InventoryManager>(); });
 }
 
 void EmployeeAnimationManager::OnCreate() {

@@ -5,6 +5,7 @@
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/UpgradeConfigs.h"
 #include "runtime/async/Timers.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Log.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/tween/Tweens.h"
@@ -111,7 +112,8 @@ void CustomerMover::GoExitArea(const CustomerEvent::RemoveStackHandle& report) {
 }
 
 CustomerConfig& CustomerMover::GetCustomerConfig() {
-  return LoadOnce(customerConfig, ConfigPaths::Customer);
+  return *Runtime::FindOnce(customerConfig,
+                            [] { return LoadConfig<CustomerConfig>(ConfigPaths::Customer); });
 }
 
 void CustomerAnimationManager::OnCreate() {

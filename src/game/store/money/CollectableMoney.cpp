@@ -7,6 +7,7 @@
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/ProgressConfigs.h"
 #include "game/store/progress/Saturating.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Log.h"
 #include "runtime/physics/Collider.h"
 #include "runtime/scene/Find.h"
@@ -53,12 +54,12 @@ void CollectableMoney::JumpTo(Vec3 position) {
 }
 
 PresentationConfig& CollectableMoney::GetPresentationConfig() {
-  return LoadOnce(presentationConfig, ConfigPaths::Presentation);
+  return *Runtime::FindOnce(
+      presentationConfig, [] { return LoadConfig<PresentationConfig>(ConfigPaths::Presentation); });
 }
 
 Ref<Stackyard::ArcadeIdleMover> CollectableMoney::GetPlayerTransform() {
-  if (!player) player = FindFirst<Stackyard::ArcadeIdleMover>();
-  return player;
+  return Runtime::FindOnce(player, [] { return FindFirst<Stackyard::ArcadeIdleMover>(); });
 }
 
 Ref<Stackyard::Pickables::Pickable> CollectableMoney::GetPickable() const {

@@ -3,6 +3,7 @@
 #include "game/store/progress/ConfigPaths.h"
 #include "game/store/progress/ProgressConfigs.h"
 #include "runtime/canvas/Label.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::Casaloft::Engine {
 
@@ -12,7 +13,8 @@ void UIManager::Describe(Runtime::TypeBuilder<UIManager>& type) {
 }
 
 PresentationConfig& UIManager::GetPresentationConfig() {
-  return LoadOnce(presentationConfig, ConfigPaths::Presentation);
+  return *Runtime::FindOnce(
+      presentationConfig, [] { return LoadConfig<PresentationConfig>(ConfigPaths::Presentation); });
 }
 
 void UIManager::UpdateMoney() {

@@ -16,12 +16,13 @@ inline constexpr std::string_view Spawner = "Data/Configuration/Upgrade/SpawnerC
 inline constexpr std::string_view Cashier = "Data/Configuration/Upgrade/CashierSpawnerConfig";
 }  // namespace ConfigPaths
 
-/// The asset in `field`, which is filled from `path` when content has left it empty.
+/// The configuration at `path`, the finder of a component's `FindOnce` when content has left its
+/// reference empty. A content error when the shop has none.
 template <class Config>
-Config& LoadOnce(Runtime::Ref<Config>& field, std::string_view path) {
-  if (!field) field = Runtime::Resources::Load<Config>(path);
-  if (!field) throw Runtime::ContentError("The configuration '{}' is missing", path);
-  return *field;
+Runtime::Ref<Config> LoadConfig(std::string_view path) {
+  Runtime::Ref<Config> config = Runtime::Resources::Load<Config>(path);
+  if (!config) throw Runtime::ContentError("The configuration '{}' is missing", path);
+  return config;
 }
 
 }  // namespace Kovenza::Casaloft::Engine

@@ -10,6 +10,7 @@
 #include "game/store/upgrades/CashierHandler.h"
 #include "game/store/upgrades/UpgradeCard.h"
 #include "runtime/canvas/Label.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/tween/Tweens.h"
 
 namespace Kovenza::Casaloft::Engine {
@@ -230,27 +231,34 @@ void UpgradeHandle::OnCustomerIncreaseIncome() {
 void UpgradeHandle::onExit() { Tweens::Scale(GetTransform(), Vec3(), CloseSeconds); }
 
 CharacterConfig& UpgradeHandle::GetCharacterConfig() {
-  return LoadOnce(_characterConfig, ConfigPaths::Character);
+  return *Runtime::FindOnce(_characterConfig,
+                            [] { return LoadConfig<CharacterConfig>(ConfigPaths::Character); });
 }
 
 WorkerConfig& UpgradeHandle::GetWorkerConfig() {
-  return LoadOnce(_workerConfig, ConfigPaths::Worker);
+  return *Runtime::FindOnce(_workerConfig,
+                            [] { return LoadConfig<WorkerConfig>(ConfigPaths::Worker); });
 }
 
 CustomerConfig& UpgradeHandle::GetCustomerConfig() {
-  return LoadOnce(_customerConfig, ConfigPaths::Customer);
+  return *Runtime::FindOnce(_customerConfig,
+                            [] { return LoadConfig<CustomerConfig>(ConfigPaths::Customer); });
 }
 
 SpawnerConfig& UpgradeHandle::GetSpawnerConfig() {
-  return LoadOnce(_spawnerConfig, ConfigPaths::Spawner);
+  return *Runtime::FindOnce(_spawnerConfig,
+                            [] { return LoadConfig<SpawnerConfig>(ConfigPaths::Spawner); });
 }
 
 SpawnerConfig& UpgradeHandle::GetCashierConfig() {
-  return LoadOnce(_cashierConfig, ConfigPaths::Cashier);
+  return *Runtime::FindOnce(_cashierConfig,
+                            [] { return LoadConfig<SpawnerConfig>(ConfigPaths::Cashier); });
 }
 
 PresentationConfig& UpgradeHandle::GetPresentationConfig() {
-  return LoadOnce(_presentationConfig, ConfigPaths::Presentation);
+  return *Runtime::FindOnce(_presentationConfig, [] {
+    return LoadConfig<PresentationConfig>(ConfigPaths::Presentation);
+  });
 }
 
 }  // namespace Kovenza::Casaloft::Engine

@@ -65,7 +65,7 @@ void SetClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-FramePainter::FramePainter() {
+FramePainter::FramePainter(EdgeSmoothing smoothing) : _sceneTarget(smoothing) {
   glBindVertexArray(_sceneLayout);
   glBindBuffer(GL_ARRAY_BUFFER, _sceneVertices);
   SetAttribute<FrameVertex>(0, 3, GL_FLOAT, offsetof(FrameVertex, position));

@@ -13,7 +13,7 @@ namespace Runtime {
 /// Draws frames with OpenGL ES 3.0, into the window of the current context.
 class FramePainter {
  public:
-  FramePainter();
+  explicit FramePainter(EdgeSmoothing smoothing);
 
   /// Returns the number of draw calls it took.
   int Paint(const Frame& frame, int width, int height);

@@ -182,4 +182,101 @@ void main() {
 }
 )"};
 
+// A pixel whose neighbours differ from it enough lies on an edge. The edge runs along rows or along
+// columns, whichever its neighbours change across the more, and steps to the row (or column) on the
+// side that differs most. Looking along the edge both ways finds where the step ends: there the
+// average across it no longer matches. The nearer the end, the more of its neighbour across the
+// edge a pixel takes, up to a half, which turns each stair of a slanted edge into a ramp as samples
+// would.
+const ShaderSource EdgeFilterShader{R"(
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)",
+                                    R"(
+precision highp float;
+
+uniform sampler2D uPicture;
+uniform vec2 uTexelSize;
+out vec4 oColor;
+
+// Below this contrast, or this share of the brightest neighbour, it is no edge. Low enough for the
+// seams between two floor tiles of nearly one colour.
+const float MinContrast = 0.03;
+const float RelativeContrast = 0.04;
+// How far each look along the edge goes, in pixels.
+const int Looks = 5;
+const float LookSteps[Looks] = float[Looks](1.0, 1.5, 2.0, 4.0, 8.0);
+
+float GetLuma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+float GetLumaAt(ivec2 pixel, ivec2 offset) {
+  ivec2 at = clamp(pixel + offset, ivec2(0), textureSize(uPicture, 0) - 1);
+  return GetLuma(texelFetch(uPicture, at, 0).rgb);
+}
+
+float GetLumaAt(vec2 point) { return GetLuma(texture(uPicture, point).rgb); }
+
+void main() {
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  float m = GetLumaAt(pixel, ivec2(0));
+  float n = GetLumaAt(pixel, ivec2(0, 1)), s = GetLumaAt(pixel, ivec2(0, -1));
+  float e = GetLumaAt(pixel, ivec2(1, 0)), w = GetLumaAt(pixel, ivec2(-1, 0));
+  float lowest = min(m, min(min(n, s), min(e, w)));
+  float highest = max(m, max(max(n, s), max(e, w)));
+  float contrast = highest - lowest;
+  // Leaves the copy that lies below as it is. A software renderer then skips the rest for whole
+  // blocks of pixels, which it would not for a branch.
+  if (contrast < max(MinContrast, highest * RelativeContrast)) discard;
+
+  float ne = GetLumaAt(pixel, ivec2(1, 1)), nw = GetLumaAt(pixel, ivec2(-1, 1));
+  float se = GetLumaAt(pixel, ivec2(1, -1)), sw = GetLumaAt(pixel, ivec2(-1, -1));
+  float acrossRows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+  float acrossColumns =
+      2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+  bool runsAlongRows = acrossRows >= acrossColumns;
+
+  // Toward the neighbour across the edge, and along the edge, in texture units.
+  float ahead = runsAlongRows ? n : e, behind = runsAlongRows ? s : w;
+  bool isAhead = abs(ahead - m) >= abs(behind - m);
+  float neighbour = isAhead ? ahead : behind;
+  vec2 across = (runsAlongRows ? vec2(0.0, uTexelSize.y) : vec2(uTexelSize.x, 0.0)) *
+                (isAhead ? 1.0 : -1.0);
+  vec2 along = runsAlongRows ? vec2(uTexelSize.x, 0.0) : vec2(0.0, uTexelSize.y);
+
+  // Halfway across, a filtered look takes the average of the pixel and its neighbour.
+  float edgeLuma = 0.5 * (m + neighbour);
+  float enough = 0.25 * abs(neighbour - m);
+  vec2 start = (vec2(pixel) + 0.5) * uTexelSize + 0.5 * across;
+  vec2 forward = start, backward = start;
+  float forwardLuma = 0.0, backwardLuma = 0.0;
+  bool isForwardDone = false, isBackwardDone = false;
+  for (int i = 0; i < Looks; ++i) {
+    if (!isForwardDone) {
+      forward += along * LookSteps[i];
+      forwardLuma = GetLumaAt(forward) - edgeLuma;
+      isForwardDone = abs(forwardLuma) >= enough;
+    }
+    if (!isBackwardDone) {
+      backward -= along * LookSteps[i];
+      backwardLuma = GetLumaAt(backward) - edgeLuma;
+      isBackwardDone = abs(backwardLuma) >= enough;
+    }
+    if (isForwardDone && isBackwardDone) break;
+  }
+
+  vec2 centerPoint = (vec2(pixel) + 0.5) * uTexelSize;
+  float forwardDistance = dot(forward - centerPoint, along) / dot(along, along);
+  float backwardDistance = dot(centerPoint - backward, along) / dot(along, along);
+  bool isForwardNearer = forwardDistance < backwardDistance;
+  float nearest = min(forwardDistance, backwardDistance);
+  float endLuma = isForwardNearer ? forwardLuma : backwardLuma;
+  // Only the side of the step that the end turns toward blends; the other stays as it is.
+  bool blends = (endLuma < 0.0) != (m - edgeLuma < 0.0);
+  float share = blends ? 0.5 - nearest / (forwardDistance + backwardDistance) : 0.0;
+  oColor = texture(uPicture, centerPoint + across * share);
+}
+)"};
+
 }  // namespace Runtime::Gl

@@ -12,5 +12,8 @@ extern const ShaderSource ShadowShader;
 extern const ShaderSource SceneShader;
 /// `DrawVertex` triangles. Its switches are TEXTURED and TEXT.
 extern const ShaderSource OverlayShader;
+/// One triangle over the screen, without vertices, that draws the pixels of `uPicture` (of pixels
+/// `uTexelSize` wide and high) which lie on the steps of edges, smoothed, over a copy of it.
+extern const ShaderSource EdgeFilterShader;
 
 }  // namespace Runtime::Gl
