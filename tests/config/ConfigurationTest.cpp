@@ -261,6 +261,41 @@ TEST_F(Configuration, TakesInNewAssetsWithAnotherSceneAndReadsNoneTwice) {
               ElementsAre(Locate(), late));
 }
 
+TEST_F(Configuration, RefusesAnAssetThatWouldShareTheFileOfAnother) {
+  Start();
+  Files::Replace(File("Late_0_.cache"), Wrap(R"({"<Coins>k__BackingField":{"Value":1}})"));
+  const auto late = CreateAsset<Wallet>("Late");
+  const auto twin = CreateAsset<Wallet>("Late");
+  const auto other = CreateAsset<Wallet>("Other");
+  Scenes::Current().Load("Level");
+  app->Step();
+  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("Late_0_.cache")));
+  EXPECT_EQ(late->Coins.Get(), 1);
+  EXPECT_FALSE(twin->IsInitialized());
+  EXPECT_TRUE(other->IsInitialized());
+  EXPECT_THAT(KovCustomAssetConfigLocator::GetInstance()->GetAll<Wallet>().ToVector(),
+              ElementsAre(Locate(), late, other));
+
+  const std::string stored = Stored("Late_0_.cache");
+  twin->Initialize();
+  twin->Coins.Set(70);
+  EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("Late_0_.cache")));
+  KovCustomAssetConfigSaveService::GetInstance()->SaveAll();
+  EXPECT_EQ(Stored("Late_0_.cache"), stored);
+  Scenes::Current().Load("Boot");
+  app->Step();
+  EXPECT_THAT(app->TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Configuration, ReadsEveryFormOfAFloatAndWritesADecimalPlace) {
+  Start();
+  for (const std::string_view rate : {"1e-05", "1.0e-05", "0.00001"}) {
+    RestartWith(Wrap(R"({"<Rate>k__BackingField":{"Value":)" + std::string(rate) + "}}"));
+    EXPECT_EQ(Locate()->Rate.Get(), 1e-05f) << rate;
+    EXPECT_THAT(Stored(), HasSubstr(R"({"Value":1.0e-05,)"));
+  }
+}
+
 TEST_F(Configuration, WorksWithoutServicesInTheSceneAndCoversEveryAssetInBulk) {
   Start({}, false);
   EXPECT_EQ(Locate()->Coins.Get(), 5);

@@ -23,8 +23,8 @@ TEST(DeferredExecution, DelaysOnGameTime) {
   TestApp app;
   int runs = 0;
   const auto run = [&] { ++runs; };
-  EXPECT_TRUE(ExecuteOrDelay(run, -1));
-  EXPECT_FALSE(ExecuteOrDelay(run, std::chrono::milliseconds(500)));
+  EXPECT_TRUE(ExecuteOrDelay(nullptr, run, -1));
+  EXPECT_FALSE(ExecuteOrDelay(nullptr, run, std::chrono::milliseconds(500)));
 
   Time::SetScale(0);
   app.RunFor(1);
@@ -39,13 +39,13 @@ TEST(DeferredExecution, AsksOnceAFrameUntilTheConditionHolds) {
   TestApp app;
   int asked = 0;
   int runs = 0;
-  EXPECT_FALSE(ExecuteOrWaitUntil([&] { return ++asked == 3; }, [&] { ++runs; }));
+  EXPECT_FALSE(ExecuteOrWaitUntil(nullptr, [&] { return ++asked == 3; }, [&] { ++runs; }));
   EXPECT_EQ(asked, 1);
   app.Step(2);
   EXPECT_EQ(runs, 1);
   app.Step(2);
   EXPECT_EQ(asked, 3);
-  EXPECT_TRUE(ExecuteOrWaitUntil([] { return true; }, [&] { ++runs; }));
+  EXPECT_TRUE(ExecuteOrWaitUntil(nullptr, [] { return true; }, [&] { ++runs; }));
   EXPECT_EQ(runs, 2);
 }
 
@@ -53,11 +53,26 @@ TEST(DeferredExecution, EndsSilentlyWhenCancelled) {
   TestApp app;
   std::stop_source source;
   const auto fail = [] { ADD_FAILURE(); };
-  ExecuteOrDelay(fail, 0.1f, FramePhase::Update, source.get_token());
-  ExecuteOrWaitUntil([&] { return source.stop_requested(); }, fail, FramePhase::Update,
-                     source.get_token());
+  ExecuteOrDelay(nullptr, fail, 0.1f, FramePhase::Update, source.get_token());
+  ExecuteOrWaitUntil(
+      nullptr, [&] { return source.stop_requested(); }, fail, FramePhase::Update,
+      source.get_token());
   source.request_stop();
   app.RunFor(0.2);
+}
+
+TEST(DeferredExecution, GoesOnWhileItsOwnerIsInactiveAndEndsWithIt) {
+  TestApp app;
+  const Ref<SceneObject> sleeper = SceneObject::Create("Sleeper");
+  const Ref<SceneObject> gone = SceneObject::Create("Gone");
+  std::vector<std::string> runs;
+  ExecuteOrDelay(sleeper.Get(), [&] { runs.emplace_back(sleeper->GetName()); }, 0.5f);
+  ExecuteOrDelay(gone.Get(), [&] { runs.emplace_back(gone->GetName()); }, 0.5f);
+  ExecuteOrWaitUntil(gone.Get(), [&] { return gone->GetName().empty(); }, [] { ADD_FAILURE(); });
+  sleeper->SetActive(false);
+  DestroyImmediately(gone);
+  app.RunFor(1);
+  EXPECT_THAT(runs, testing::ElementsAre("Sleeper"));
 }
 
 TEST(TouchAxis, TakesItsSizeFromTheWholeDragAndItsSignFromTheAxis) {

@@ -40,6 +40,37 @@ TEST(MessageBus, HandsOneObjectToTheSubscribersOfItsExactClassInOrder) {
   EXPECT_THAT(calls, ElementsAre("base"));
 }
 
+// A const, volatile or reference type would key a channel of its own that no subscriber hears.
+template <class Event>
+concept Publishable =
+    requires(Event&& event) { KovMessageBus::Publish(std::forward<Event>(event)); };
+template <class As, class Event>
+concept PublishableAs = requires(Event& event) { KovMessageBus::Publish<As>(event); };
+template <class Event>
+concept Subscribable = requires { KovMessageBus::OnEvent<Event>(); };
+
+static_assert(Publishable<KovTimeIsUpEvent&> && Publishable<KovTimeIsUpEvent>);
+static_assert(!Publishable<const KovTimeIsUpEvent&> && !Publishable<const KovTimeIsUpEvent>);
+static_assert(!Publishable<volatile KovTimeIsUpEvent&> && !Publishable<KovTimeIsUpEvent*>);
+static_assert(PublishableAs<KovBaseEngineEvent, KovTimeIsUpEvent>);
+static_assert(!PublishableAs<KovTimeIsUpEvent&, KovTimeIsUpEvent>);
+static_assert(!PublishableAs<const KovTimeIsUpEvent, KovTimeIsUpEvent>);
+static_assert(Subscribable<KovTimeIsUpEvent> && !Subscribable<const KovTimeIsUpEvent>);
+static_assert(!Subscribable<KovTimeIsUpEvent&> && !Subscribable<const KovTimeIsUpEvent&>);
+
+TEST(MessageBus, ReachesTheSameSubscribersHoweverTheEventIsPassed) {
+  const Testing::TestApp app;
+  int calls = 0;
+  KovMessageBus::OnEvent<KovTimeIsUpEvent>().Subscribe([&] { ++calls; });
+  KovTimeIsUpEvent event;
+  KovTimeIsUpEvent& reference = event;
+  KovMessageBus::Publish(event);
+  KovMessageBus::Publish(reference);
+  KovMessageBus::Publish(KovTimeIsUpEvent{});
+  KovMessageBus::Publish<KovTimeIsUpEvent>(reference);
+  EXPECT_EQ(calls, 4);
+}
+
 TEST(MessageBus, ReachesAnInactiveSubscriberButNotADestroyedOne) {
   Testing::TestApp app;
   const auto owner = app.Add<ObservableDisableTrigger>();

@@ -146,6 +146,37 @@ TEST(Signal, SurvivesWhateverItsHandlersDo) {
   EXPECT_EQ(signal, nullptr);
 }
 
+TEST(Signal, KeepsEveryHandleWorkingAsSubscribersComeAndGo) {
+  Signal<> signal;
+  std::string calls;
+  std::vector<Subscription> handles;
+  const auto subscribe = [&](std::string name) {
+    // A capture too large or too rich to be held in place.
+    handles.push_back(signal.Subscribe([&calls, name = std::move(name)] { calls += name; }));
+  };
+  subscribe("a");
+  subscribe("b");
+  Subscription joiner;
+  const Subscription once = signal.Subscribe([&] {
+    if (!joiner.IsActive()) joiner = signal.Subscribe([&] { calls += "j"; });
+  });
+  signal.Emit();
+  EXPECT_EQ(calls, "ab");
+  EXPECT_TRUE(joiner.IsActive());
+
+  handles[0].Cancel();
+  for (int i = 0; i < 40; ++i) subscribe(i == 0 ? "c" : "");
+  signal.Emit();
+  EXPECT_EQ(calls, "abbjc");
+  EXPECT_FALSE(handles[0].IsActive());
+  joiner.Cancel();
+  handles[1].Cancel();
+  calls.clear();
+  signal.Emit();
+  EXPECT_EQ(calls, "c");
+  EXPECT_TRUE(handles[2].IsActive() && once.IsActive());
+}
+
 TEST(Reactive, TellsTheCurrentValueAndThenOnlyChanges) {
   Reactive<int> money(5);
   std::vector<int> seen;

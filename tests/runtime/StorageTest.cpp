@@ -36,7 +36,7 @@ struct Record {
 
 TEST(Json, WritesEveryShapeAndReadsItBack) {
   const std::string text =
-      R"({"count":{"Value":-9,"HasValue":true},"speeds":[4.6,2.0,1e+30,"Infinity"],)"
+      R"({"count":{"Value":-9,"HasValue":true},"speeds":[4.6,2.0,1.0e+30,"Infinity"],)"
       R"("at":{"x":0.1,"y":0.0},"side":"Left, Top","note":"é\"\n","cells":{"2":[true],"5":[]}})";
   Record record;
   Json::Read(text, record);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/content/Resources.h"
+#include "runtime/core/Log.h"
 
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
 namespace {
@@ -79,10 +80,32 @@ void KovCustomAssetConfigLoadComponent::LoadInternal(Configs configs) {
 
 auto KovCustomAssetConfigLoadComponent::Register(Configs configs) -> Configs {
   for (const auto& config : configs) {
-    if (std::ranges::count(_configs, config) > 0) continue;
+    if (std::ranges::count(_configs, config) > 0 || std::ranges::count(_refused, config) > 0) {
+      continue;
+    }
+    if (IsSharingAFile(config)) {
+      _refused.push_back(config);
+      continue;
+    }
     _configs.push_back(config);
     co_yield config;
   }
+}
+
+bool KovCustomAssetConfigLoadComponent::IsSharingAFile(
+    const Runtime::Ref<KovCustomAssetConfigBase>& config) {
+  if (!config) return false;
+  Runtime::Ref<KovCustomAssetConfigBase> sharer;
+  // A path that cannot be formed is reported when the asset is visited.
+  Runtime::RunGuarded(
+      config.Get(), [&] { sharer = ConfigUtils::FindFileSharer(_configs, *GetConfig(), *config); });
+  if (!sharer) return false;
+  Runtime::Log::Error(*config,
+                      "{} would share the file {} with {}, so it is neither read nor saved: give "
+                      "it a name of its own",
+                      config->GetDebugName(), GetConfig()->GetFilePath(*config).string(),
+                      sharer->GetDebugName());
+  return true;
 }
 
 void KovCustomAssetConfigLoadComponent::Foreach(Action action) {

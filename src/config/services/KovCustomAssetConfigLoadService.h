@@ -76,7 +76,8 @@ class KovCustomAssetConfigLoadComponent : public DesignPatterns::Singleton::KovS
   virtual void HandleOnSceneLoaded(const Runtime::Scene& scene, Runtime::LoadMode mode);
   virtual void LoadInternal(Configs configs);
 
-  /// Yields those of `configs` that are new, registering each as it is reached.
+  /// Yields those of `configs` that are new, registering each as it is reached. One that would
+  /// share the file of a registered asset is refused with an error, once.
   Configs Register(Configs configs);
   /// Calls `action` with each registered asset, or each of `configs`, and the path of its file.
   void Foreach(Action action);
@@ -84,10 +85,12 @@ class KovCustomAssetConfigLoadComponent : public DesignPatterns::Singleton::KovS
 
  private:
   void Visit(const Runtime::Ref<Model::KovCustomAssetConfigBase>& config, Action action);
+  bool IsSharingAFile(const Runtime::Ref<Model::KovCustomAssetConfigBase>& config);
 
   Runtime::Ref<Settings> _config;
   Runtime::Ref<Settings> _defaultConfig;
   KovConfigList _configs;
+  KovConfigList _refused;
   int _initializedSceneBuildIndex = -1;
 };
 

@@ -1,5 +1,7 @@
 #include "config/services/KovCustomAssetConfigSaveService.h"
 
+#include <algorithm>
+
 #include "runtime/core/Files.h"
 
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
@@ -8,6 +10,16 @@ using Model::KovCustomAssetConfigBase;
 
 void KovCustomAssetConfigSaveComponent::Save(const KovCustomAssetConfigBase& config) {
   const KovCustomAssetConfigLoadServiceConfigJsonWriter writer{GetLoadService().GetConfig()};
+  const KovConfigList& registered = GetLoadService().GetConfigs();
+  // Only an asset that the load service has not taken in can write over another's file.
+  if (std::ranges::find(registered, &config, &Runtime::Ref<KovCustomAssetConfigBase>::Get) ==
+      registered.end()) {
+    if (const auto sharer =
+            Utils::KovCustomAssetConfigUtils::FindFileSharer(registered, *writer.Config, config)) {
+      throw Runtime::Error("{} is not saved: its file {} belongs to {}", config.GetDebugName(),
+                           writer.Config->GetFilePath(config).string(), sharer->GetDebugName());
+    }
+  }
   writer.Write(writer.Config->GetFilePath(config), config);
 }
 

@@ -32,4 +32,15 @@ Configs GetConfigs() {
   }
 }
 
+Runtime::Ref<KovCustomAssetConfigBase> FindFileSharer(
+    std::span<const Runtime::Ref<KovCustomAssetConfigBase>> registered,
+    const Model::IKovCustomAssetConfigLoadServiceConfig& settings,
+    const KovCustomAssetConfigBase& config) {
+  const std::filesystem::path file = settings.GetFilePath(config);
+  for (const auto& other : registered) {
+    if (other && other.Get() != &config && settings.GetFilePath(*other) == file) return other;
+  }
+  return {};
+}
+
 }  // namespace Kovenza::Engine::Data::Configuration::CustomAsset::Utils::KovCustomAssetConfigUtils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "config/assets/KovCustomAssetConfigBase.h"
@@ -23,5 +24,13 @@ Configs GetResourcesConfigs();
 Configs GetLoadedConfigs();
 /// Those of the resources, then the others in memory.
 Configs GetConfigs();
+
+/// The asset of `registered`, other than `config`, whose file `config` would write. Each asset has
+/// a file of its own, named after its name and id, so an asset made at run time under the name of
+/// another has none.
+Runtime::Ref<Model::KovCustomAssetConfigBase> FindFileSharer(
+    std::span<const Runtime::Ref<Model::KovCustomAssetConfigBase>> registered,
+    const Model::IKovCustomAssetConfigLoadServiceConfig& settings,
+    const Model::KovCustomAssetConfigBase& config);
 
 }  // namespace Kovenza::Engine::Data::Configuration::CustomAsset::Utils::KovCustomAssetConfigUtils

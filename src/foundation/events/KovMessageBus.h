@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "foundation/events/KovBaseEvent.h"
@@ -10,8 +11,13 @@
 
 namespace Kovenza::Reactive::Engine {
 
+/// An event class as it is published and subscribed to. Its channel is keyed by the type itself, so
+/// a const, volatile or reference type would open a channel of its own that no subscriber listens
+/// on; and a subscriber may write into the event, which a const one forbids. Such types do not
+/// compile.
 template <class T>
-concept BusEvent = std::derived_from<T, Kovenza::Events::KovBaseEvent>;
+concept BusEvent =
+    std::derived_from<T, Kovenza::Events::KovBaseEvent> && std::same_as<T, std::remove_cvref_t<T>>;
 
 /// The events of one class, as a subscriber sees them.
 template <BusEvent T>

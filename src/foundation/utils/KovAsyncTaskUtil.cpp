@@ -24,31 +24,33 @@ Runtime::Task<> ExecuteWhen(std::function<bool()> predicate, std::function<void(
 
 }  // namespace
 
-bool ExecuteOrDelay(std::function<void()> execute, float seconds, FramePhase timing,
-                    std::stop_token cancellationToken) {
-  return ExecuteOrDelay(std::move(execute), std::chrono::duration<double>(seconds), timing,
+bool ExecuteOrDelay(const Runtime::Object* owner, std::function<void()> execute, float seconds,
+                    FramePhase timing, std::stop_token cancellationToken) {
+  return ExecuteOrDelay(owner, std::move(execute), std::chrono::duration<double>(seconds), timing,
                         std::move(cancellationToken));
 }
 
-bool ExecuteOrDelay(std::function<void()> execute, std::chrono::duration<double> timeSpan,
-                    FramePhase timing, std::stop_token cancellationToken) {
+bool ExecuteOrDelay(const Runtime::Object* owner, std::function<void()> execute,
+                    std::chrono::duration<double> timeSpan, FramePhase timing,
+                    std::stop_token cancellationToken) {
   if (timeSpan.count() <= 0) {
     execute();
     return true;
   }
-  Runtime::StartTask(nullptr, ExecuteAfter(timeSpan.count(), std::move(execute), timing,
-                                           std::move(cancellationToken)));
+  Runtime::StartTask(owner, ExecuteAfter(timeSpan.count(), std::move(execute), timing,
+                                         std::move(cancellationToken)));
   return false;
 }
 
-bool ExecuteOrWaitUntil(std::function<bool()> predicate, std::function<void()> execute,
-                        FramePhase timing, std::stop_token cancellationToken) {
+bool ExecuteOrWaitUntil(const Runtime::Object* owner, std::function<bool()> predicate,
+                        std::function<void()> execute, FramePhase timing,
+                        std::stop_token cancellationToken) {
   if (predicate()) {
     execute();
     return true;
   }
-  Runtime::StartTask(nullptr, ExecuteWhen(std::move(predicate), std::move(execute), timing,
-                                          std::move(cancellationToken)));
+  Runtime::StartTask(owner, ExecuteWhen(std::move(predicate), std::move(execute), timing,
+                                        std::move(cancellationToken)));
   return false;
 }
 

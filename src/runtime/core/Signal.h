@@ -1,7 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/Error.h"
@@ -38,58 +44,151 @@ class Signal {
   /// Ends every subscription of `owner`.
   void Unsubscribe(const Object* owner) {
     if (!_state) return;
-    for (const auto& slot : _state->slots) slot->isCancelled |= slot->owner.GetObject() == owner;
+    _state->ForEach([owner](Slot& slot) { slot.isCancelled |= slot.owner.GetObject() == owner; });
   }
 
   /// Ends every subscription.
   void Clear() {
     if (!_state) return;
-    for (const auto& slot : _state->slots) slot->isCancelled = true;
+    _state->ForEach([](Slot& slot) { slot.isCancelled = true; });
   }
 
   void Emit(Args... args) const {
     if (!_state) return;
     const std::shared_ptr<State> state = _state;  // A handler may destroy the signal.
-    bool sawDeadSlot = false;
+    // While it emits, the slots stay where they are: those who join wait aside.
     ++state->depth;
-    for (std::size_t i = 0, count = state->slots.size(); i < count; ++i) {
-      const Slot& slot = *state->slots[i];
+    for (Slot& slot : state->slots) {
       if (!slot.IsLive()) {
-        sawDeadSlot = true;
+        state->hasDeadSlots = true;
         continue;
       }
       try {
-        slot.handler(args...);
+        slot.call(slot, args...);
       } catch (...) {
         ReportCurrentException(slot.owner.GetObject());
       }
     }
-    --state->depth;
-    if (sawDeadSlot) state->Prune();
+    if (--state->depth == 0) state->Settle();
   }
 
  private:
-  struct Slot : Detail::Connection {
-    std::function<void(Args...)> handler;
-  };
+  /// One subscriber, its handler held in place when it is small and plain, so that an emission
+  /// walks one array.
+  struct Slot {
+    using Storage = std::byte[3 * sizeof(void*)];
 
-  struct State {
-    void Prune() {
-      if (depth == 0) std::erase_if(slots, [](const auto& slot) { return !slot->IsLive(); });
+    template <class Handler>
+    static constexpr bool IsHeldInPlace =
+        sizeof(Handler) <= sizeof(Storage) && alignof(Handler) <= alignof(void*) &&
+        std::is_trivially_copyable_v<Handler>;
+
+    template <class Handler>
+    Slot(const Object* subscriber, std::uint64_t slotId, Handler handler)
+        : owner(subscriber), id(slotId) {
+      if constexpr (IsHeldInPlace<Handler>) {
+        new (storage) Handler(std::move(handler));
+        call = [](Slot& slot, Args... args) { (*slot.template Held<Handler>())(args...); };
+      } else {
+        new (storage) Handler*(new Handler(std::move(handler)));
+        call = [](Slot& slot, Args... args) { (**slot.template Held<Handler*>())(args...); };
+        destroy = [](Slot& slot) { delete *slot.template Held<Handler*>(); };
+      }
+    }
+    Slot(Slot&& other) noexcept
+        : owner(std::move(other.owner)),
+          id(other.id),
+          isCancelled(other.isCancelled),
+          call(other.call),
+          destroy(std::exchange(other.destroy, nullptr)) {
+      std::memcpy(storage, other.storage, sizeof(Storage));
+    }
+    Slot& operator=(Slot&& other) noexcept {
+      if (this == &other) return *this;
+      if (destroy) destroy(*this);
+      owner = std::move(other.owner);
+      id = other.id;
+      isCancelled = other.isCancelled;
+      call = other.call;
+      destroy = std::exchange(other.destroy, nullptr);
+      std::memcpy(storage, other.storage, sizeof(Storage));
+      return *this;
+    }
+    ~Slot() {
+      if (destroy) destroy(*this);
     }
 
-    std::vector<std::shared_ptr<Slot>> slots;
-    int depth = 0;
+    bool IsLive() const { return !isCancelled && !owner.HasEnded(); }
+
+    template <class T>
+    T* Held() {
+      return std::launder(reinterpret_cast<T*>(storage));
+    }
+
+    Lifetime owner;
+    std::uint64_t id;
+    bool isCancelled = false;
+    void (*call)(Slot&, Args...) = nullptr;
+    void (*destroy)(Slot&) = nullptr;
+    alignas(void*) Storage storage;
   };
 
-  Subscription Add(const Object* owner, std::function<void(Args...)> handler) {
+  struct State final : Detail::SlotTable {
+    template <class Action>
+    void ForEach(Action action) {
+      for (Slot& slot : slots) action(slot);
+      for (Slot& slot : joining) action(slot);
+    }
+
+    template <class Self>
+    static auto* Find(Self& self, std::uint64_t id) {
+      // Slots keep the order of their ids, which only grow.
+      const auto found = std::ranges::lower_bound(self.slots, id, {}, &Slot::id);
+      if (found != self.slots.end() && found->id == id) return &*found;
+      const auto waiting = std::ranges::find(self.joining, id, &Slot::id);
+      return waiting != self.joining.end() ? &*waiting : nullptr;
+    }
+
+    void Cancel(std::uint64_t id) override {
+      if (Slot* slot = Find(*this, id)) slot->isCancelled = true;
+    }
+    bool IsLive(std::uint64_t id) const override {
+      const Slot* slot = Find(*this, id);
+      return slot && slot->IsLive();
+    }
+
+    void Prune() {
+      std::erase_if(slots, [](const Slot& slot) { return !slot.IsLive(); });
+      hasDeadSlots = false;
+    }
+
+    /// After the last emission has returned: lets go of those who left, takes in those who came.
+    void Settle() {
+      if (hasDeadSlots) Prune();
+      for (Slot& slot : joining) slots.push_back(std::move(slot));
+      joining.clear();
+    }
+
+    std::vector<Slot> slots;
+    std::vector<Slot> joining;
+    int depth = 0;
+    bool hasDeadSlots = false;
+    std::uint64_t nextId = 1;
+  };
+
+  template <class Handler>
+  Subscription Add(const Object* owner, Handler handler) {
     if (!_state) _state = std::make_shared<State>();
-    // A signal that is seldom emitted must not hoard subscribers who came and went.
-    if (_state->slots.size() == _state->slots.capacity()) _state->Prune();
-    auto slot = std::make_shared<Slot>();
-    slot->owner = Lifetime(owner);
-    slot->handler = std::move(handler);
-    return Subscription(_state->slots.emplace_back(std::move(slot)));
+    State& state = *_state;
+    const std::uint64_t id = state.nextId++;
+    if (state.depth > 0) {
+      state.joining.emplace_back(owner, id, std::move(handler));
+    } else {
+      // A signal that is seldom emitted must not hoard subscribers who came and went.
+      if (state.slots.size() == state.slots.capacity()) state.Prune();
+      state.slots.emplace_back(owner, id, std::move(handler));
+    }
+    return Subscription(_state, id);
   }
 
   std::shared_ptr<State> _state;

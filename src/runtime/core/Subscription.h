@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,11 +10,12 @@ namespace Runtime {
 
 namespace Detail {
 
-struct Connection {
-  bool IsLive() const { return !isCancelled && !owner.HasEnded(); }
-
-  Lifetime owner;
-  bool isCancelled = false;
+/// The subscribers of one signal, as a subscription handle reaches them.
+class SlotTable {
+ public:
+  virtual ~SlotTable() = default;
+  virtual void Cancel(std::uint64_t id) = 0;
+  virtual bool IsLive(std::uint64_t id) const = 0;
 };
 
 }  // namespace Detail
@@ -22,19 +24,20 @@ struct Connection {
 class Subscription {
  public:
   Subscription() = default;
-  explicit Subscription(std::weak_ptr<Detail::Connection> connection)
-      : _connection(std::move(connection)) {}
+  Subscription(std::weak_ptr<Detail::SlotTable> table, std::uint64_t id)
+      : _table(std::move(table)), _id(id) {}
 
   void Cancel() {
-    if (const auto connection = _connection.lock()) connection->isCancelled = true;
+    if (const auto table = _table.lock()) table->Cancel(_id);
   }
   bool IsActive() const {
-    const auto connection = _connection.lock();
-    return connection && connection->IsLive();
+    const auto table = _table.lock();
+    return table && table->IsLive(_id);
   }
 
  private:
-  std::weak_ptr<Detail::Connection> _connection;
+  std::weak_ptr<Detail::SlotTable> _table;
+  std::uint64_t _id = 0;
 };
 
 /// Subscriptions that end together, at the latest with the bag.

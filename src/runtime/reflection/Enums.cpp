@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <charconv>
 
 namespace Runtime {
@@ -17,6 +16,20 @@ std::string_view TakeItem(std::string_view& list) {
   return item;
 }
 
+/// As `TakeItem`, for a list of qualified names, whose brackets may hold separators.
+std::string_view TakeQualifiedItem(std::string_view& list) {
+  int depth = 0;
+  std::size_t end = 0;
+  for (; end < list.size(); ++end) {
+    const char c = list[end];
+    depth += (c == '<' || c == '(') - (c == '>' || c == ')');
+    if (depth == 0 && list.substr(end).starts_with(Separator)) break;
+  }
+  const std::string_view item = list.substr(0, end);
+  list.remove_prefix(std::min(list.size(), end + Separator.size()));
+  return item;
+}
+
 /// Every member is one bit or none. With 0, 1 and 2 alone it is just a short list.
 bool AreFlags(std::span<const EnumMember> members) {
   return !members.empty() && members.back().value > 2 &&
@@ -27,19 +40,22 @@ bool AreFlags(std::span<const EnumMember> members) {
 
 }  // namespace
 
-std::vector<EnumMember> Detail::ReadEnumMembers(std::string_view spelling) {
-  // The spelling ends in "[Values = <E::First, E::Second, (E)2, (E)3>]".
+std::vector<EnumMember> Detail::ReadEnumMembers(std::string_view typeName,
+                                                std::string_view spelling,
+                                                std::span<const std::int64_t> values) {
+  // The spelling ends in "[Values = <E::First, E::Second, (E)2, (E)3>]". The type's own spelling
+  // may hold commas and parentheses, "En<1, 2>::Kind" or "(anonymous namespace)::Kind".
   constexpr std::string_view Opening = "= <";
   spelling.remove_prefix(spelling.find(Opening) + Opening.size());
   spelling.remove_suffix(std::string_view(">]").size());
 
   std::vector<EnumMember> members;
-  for (int i = 0; i < EnumCandidates; ++i) {
-    const std::string_view item = TakeItem(spelling);
-    const std::string_view name = item.substr(item.find_last_of(":)") + 1);
-    const bool isNew = std::ranges::find(members, name, &EnumMember::name) == members.end();
-    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name.front())) && isNew) {
-      members.push_back({name, EnumCandidate(i)});
+  for (const std::int64_t value : values) {
+    const std::string_view item = TakeQualifiedItem(spelling);
+    if (IsCastSpelling(item, typeName)) continue;
+    const std::string_view name = item.substr(item.find_last_of(':') + 1);
+    if (std::ranges::find(members, name, &EnumMember::name) == members.end()) {
+      members.push_back({name, value});
     }
   }
   std::ranges::sort(members, {}, &EnumMember::value);

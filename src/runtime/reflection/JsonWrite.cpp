@@ -70,7 +70,9 @@ class DataWriter {
     if (std::isinf(value)) return WriteString(value > 0 ? "Infinity" : "-Infinity");
     const std::size_t start = _text.size();
     fmt::format_to(std::back_inserter(_text), "{}", value);
-    if (_text.find_first_of(".e", start) == std::string::npos) _text += ".0";
+    // Written with at least one decimal place, also before an exponent: 2.0, 1.0e-05.
+    const std::size_t exponent = std::min(_text.find('e', start), _text.size());
+    if (_text.find('.', start) == std::string::npos) _text.insert(exponent, ".0");
   }
 
   void WriteString(std::string_view value) {
