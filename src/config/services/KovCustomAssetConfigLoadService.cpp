@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/content/Resources.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Log.h"
 
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
@@ -26,12 +27,11 @@ void KovCustomAssetConfigLoadComponent::Initialize() {
 }
 
 KovStorageSettings KovCustomAssetConfigLoadComponent::GetConfig() {
-  if (!_config) _config = ConfigUtils::LoadServiceConfig();
-  if (_config) return _config;
-  if (!_defaultConfig) {
-    _defaultConfig = Runtime::CreateAsset<Model::KovCustomAssetConfigLoadServiceConfig>();
-  }
-  return _defaultConfig;
+  // The content's settings go first; without them the defaults serve.
+  if (Runtime::FindOnce(_config, [] { return ConfigUtils::LoadServiceConfig(); })) return _config;
+  return Runtime::FindOnce(_defaultConfig, [] {
+    return Runtime::CreateAsset<Model::KovCustomAssetConfigLoadServiceConfig>();
+  });
 }
 
 void KovCustomAssetConfigLoadComponent::SetConfig(const KovStorageSettings& config) {

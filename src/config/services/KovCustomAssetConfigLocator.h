@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "config/services/KovCustomAssetConfigLoadService.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
 
@@ -41,8 +42,8 @@ class KovCustomAssetConfigLocatorComponent
  public:
   /// The one that was set, else the global one.
   Runtime::Ref<IKovCustomAssetConfigLoadService> GetCustomAssetConfigLoadService() override {
-    if (!_loadService) _loadService = KovCustomAssetConfigLoadService::GetInstance();
-    return _loadService;
+    return Runtime::FindOnce(_loadService,
+                             [] { return KovCustomAssetConfigLoadService::GetInstance(); });
   }
   virtual void SetCustomAssetConfigLoadService(
       Runtime::Ref<IKovCustomAssetConfigLoadService> service) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/Files.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::Engine::Data::Configuration::CustomAsset {
 
@@ -39,13 +40,16 @@ void KovCustomAssetConfigSaveComponent::HardReset() {
 }
 
 IKovCustomAssetConfigLoadService& KovCustomAssetConfigSaveComponent::GetLoadService() {
-  if (!_loadService) _loadService = GetComponent<IKovCustomAssetConfigLoadService>();
-  // The first saves come while the global load service is loading and cannot be asked for yet.
-  if (!_loadService) {
-    _loadService = Runtime::FindFirst<IKovCustomAssetConfigLoadService>(Runtime::Inactive::Include);
-  }
-  if (!_loadService) _loadService = KovCustomAssetConfigLoadService::GetInstance();
-  return *_loadService;
+  return *Runtime::FindOnce(
+      _loadService, [this]() -> Runtime::Ref<IKovCustomAssetConfigLoadService> {
+        if (auto own = GetComponent<IKovCustomAssetConfigLoadService>()) return own;
+        // The first saves come while the global load service is still loading.
+        if (auto found =
+                Runtime::FindFirst<IKovCustomAssetConfigLoadService>(Runtime::Inactive::Include)) {
+          return found;
+        }
+        return KovCustomAssetConfigLoadService::GetInstance();
+      });
 }
 
 void KovCustomAssetConfigSaveComponent::ForEachConfig(

@@ -1,5 +1,6 @@
 #include "fire/tools/KovFireTesters.h"
 
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Log.h"
 #include "runtime/graphics/Camera.h"
 #include "runtime/input/Input.h"
@@ -47,8 +48,7 @@ void KovFireCreatorTester::OnFrame() {
 }
 
 Ref<KovFireCreator> KovFireDamageTester::GetFireCreator() {
-  if (!_fireCreator) _fireCreator = Runtime::FindFirst<KovFireCreator>();
-  return _fireCreator;
+  return Runtime::FindOnce(_fireCreator, [] { return Runtime::FindFirst<KovFireCreator>(); });
 }
 
 void KovFireDamageTester::OnFrame() {

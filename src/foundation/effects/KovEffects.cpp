@@ -2,6 +2,7 @@
 
 #include "runtime/async/Timers.h"
 #include "runtime/canvas/CanvasGroup.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/tween/Tweens.h"
 
@@ -54,7 +55,7 @@ void KovContinuousCanvasGroupFadeInOutEffect::Describe(
 
 void KovContinuousCanvasGroupFadeInOutEffect::StartEffect() {
   _fadeSequence.Complete();
-  if (!_canvasGroup) _canvasGroup = GetComponent<Runtime::CanvasGroup>();
+  Runtime::FindOnce(_canvasGroup, [this] { return GetComponent<Runtime::CanvasGroup>(); });
   _fadeSequence = Runtime::Sequence(*_canvasGroup)
                       .Append(Tweens::Fade(*_canvasGroup, 0, _fadeInDuration))
                       .Append(Tweens::Fade(*_canvasGroup, 1, _fadeOutDuration));

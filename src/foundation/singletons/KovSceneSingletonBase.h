@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singletons/KovSingletonBase.h"
+#include "runtime/core/FindOnce.h"
 
 namespace Kovenza::Engine::DesignPatterns::Singleton {
 
@@ -11,8 +12,7 @@ class KovSceneSingletonBase : public KovSingletonBase<TInstance, TConcrete, TBas
  public:
   static Runtime::Ref<TInstance> GetInstance() {
     Runtime::Ref<TConcrete>& instance = Runtime::Shared<Holder>().instance;
-    if (!instance) instance = KovSceneSingletonBase::CreateNewInstance();
-    return instance;
+    return Runtime::FindOnce(instance, [] { return KovSceneSingletonBase::CreateNewInstance(); });
   }
 
   /// The instance last handed out, while it lives. It creates nothing, and so suits `OnDestroy`.

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Random.h"
 
 namespace Runtime {
@@ -84,8 +85,8 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
 }
 
 const std::shared_ptr<const Waveform>& AudioClip::GetWaveform() {
-  if (!_waveform) _waveform = std::make_shared<Waveform>(Mix(_layers, _seconds));
-  return _waveform;
+  return Runtime::FindOnce(_waveform,
+                           [this] { return std::make_shared<Waveform>(Mix(_layers, _seconds)); });
 }
 
 }  // namespace Runtime

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/Error.h"
+#include "runtime/core/FindOnce.h"
 #include "runtime/core/Log.h"
 
 namespace Runtime {
@@ -104,8 +105,7 @@ void SoundDevice::SetPaused(bool isPaused) {
 std::shared_ptr<SoundDevice::Buffer> SoundDevice::GetBuffer(
     const std::shared_ptr<const Waveform>& waveform) {
   auto& buffer = _buffers[waveform];
-  if (!buffer) buffer = std::make_shared<Buffer>(*waveform);
-  return buffer;
+  return Runtime::FindOnce(buffer, [&] { return std::make_shared<Buffer>(*waveform); });
 }
 
 }  // namespace Runtime
