@@ -34,7 +34,7 @@ TEST(Display, AScreenshotShowsTheLastFrameWithOrWithoutAWindow) {
     bool showsGizmo;
   } cases[] = {{fmt::format("{} casaloft --headless", NoDisplay), false},
                {fmt::format("{} casaloft --headless --gizmos", NoDisplay), true},
-               {"xvfb-run -a -s '-screen 0 1280x1024x24' casaloft --gizmos", true}};
+               {"xvfb-run -a -n 140 -s '-screen 0 1280x1024x24' casaloft --gizmos", true}};
   for (const auto& [command, showsGizmo] : cases) {
     SCOPED_TRACE(command);
     const TemporaryFolder data;

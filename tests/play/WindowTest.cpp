@@ -20,7 +20,7 @@ Picture DragInWindow(const std::filesystem::path& data, int pixels) {
       "sleep 0.05; done; sleep 2; xdotool mouseup 1; wait $game",
       data.string(), pixels);
   const ProcessResult result =
-      RunCommand("xvfb-run -a -s '-screen 0 540x960x24' sh -c '" + script + "'");
+      RunCommand("xvfb-run -a -n 120 -s '-screen 0 540x960x24' sh -c '" + script + "'");
   EXPECT_EQ(result.exitCode, 0) << result.output;
   return Picture::Decode(Files::Read(data / "shot.png"));
 }
