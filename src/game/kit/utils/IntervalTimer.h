@@ -20,9 +20,6 @@ class IntervalTimer {
 
   /// Starts the next interval with what the last one ran over.
   void Restart(float interval) { _elapsed = std::max(0.0, _elapsed - interval); }
-  void Reset() { _elapsed = 0; }
-
-  double GetElapsed() const { return _elapsed; }
 
  private:
   /// Far below a physics step, and far above what float steps lose over the longest interval.
