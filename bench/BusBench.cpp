@@ -26,7 +26,7 @@ class Till : public Runtime::Component {
 void Bus(benchmark::State& state) {
   Testing::TestApp app;
   for (int i = 0; i < Subscribers; ++i) {
-    KovMessageBus::OnEvent<Sale>().Subscribe(app.Add<Till>().Get(), &Till::HandleSale);
+    KovMessageBus::OnEvent<Sale>().Subscribe<&Till::HandleSale>(app.Add<Till>().Get());
   }
   Benchmarks::Measure(state, [] { KovMessageBus::Publish(Sale{}); });
 }

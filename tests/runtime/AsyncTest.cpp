@@ -97,7 +97,7 @@ TEST(Async, ARoutineMayStopItself) {
 TEST(Async, TimersDoNotDriftAndObserversSeeOnlyChanges) {
   TestApp app;
   const Ref<Worker> worker = app.Add<Worker>();
-  Every(worker.Get(), 0.07, &Worker::Count);
+  Every<&Worker::Count>(worker.Get(), 0.07);
   app.RunFor(7.03);
   EXPECT_EQ(worker->count, 100);
 

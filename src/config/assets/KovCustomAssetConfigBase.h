@@ -111,7 +111,7 @@ class KovCustomAssetConfigBase : public KovInitializable<Runtime::Asset>,
 
   template <class Value>
   void SaveOnChange(Runtime::Reactive<Value>& value) {
-    _disposables.Add(value.Subscribe(this, &KovCustomAssetConfigBase::HandleValueChanged));
+    _disposables.Add(value.template Subscribe<&KovCustomAssetConfigBase::HandleValueChanged>(this));
   }
   void HandleValueChanged();
 

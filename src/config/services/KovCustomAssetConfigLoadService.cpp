@@ -55,8 +55,8 @@ auto KovCustomAssetConfigLoadComponent::SelectConfigs() -> std::vector<Runtime::
 }
 
 void KovCustomAssetConfigLoadComponent::RegisterEventHandlers() {
-  Runtime::Scenes::Current().Loaded.Subscribe(
-      this, &KovCustomAssetConfigLoadComponent::HandleOnSceneLoaded);
+  Runtime::Scenes::Current()
+      .Loaded.Subscribe<&KovCustomAssetConfigLoadComponent::HandleOnSceneLoaded>(this);
 }
 
 void KovCustomAssetConfigLoadComponent::UnRegisterEventHandlers() {

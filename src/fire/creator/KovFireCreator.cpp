@@ -136,7 +136,7 @@ void KovFireCreator::OnStart() {
       this, [this](const KovFireExtinguishHitEvent& hit) {
         CoolWorldPosition(hit.Position, hit.Strength * _coolerStrength);
       });
-  Runtime::After(this, StartDelaySeconds, &KovFireCreator::SimulateFire);
+  Runtime::After<&KovFireCreator::SimulateFire>(this, StartDelaySeconds);
 }
 
 void KovFireCreator::OnDisable() {
@@ -241,7 +241,7 @@ void KovFireCreator::OnGridInfoNotFound(const Location& location, std::vector<Me
     if (!creator) return;
     PlaceAt(*grid, origin);
     creator->_grid = std::move(grid);
-    Runtime::After(creator.Get(), 0, &KovFireCreator::StartFire);
+    Runtime::After<&KovFireCreator::StartFire>(creator.Get(), 0);
   };
   KovMeshGridExtractor::GenerateGridAsync(std::move(meshes), handleBuilt);
 }
@@ -265,7 +265,7 @@ void KovFireCreator::StartFireSpread() {
   _spreader = std::make_unique<KovFireSpreader>(_grid);
   _spreader->HitDelta = _fireSpreadPower;
   _spreader->Start();
-  Runtime::Every(this, _spreadInterval / 1000.0, &KovFireCreator::WakeSpreader);
+  Runtime::Every<&KovFireCreator::WakeSpreader>(this, _spreadInterval / 1000.0);
 
   IgniteStartPositions();
   Runtime::After(this, 0, [this] { OnGridCreated.Emit(); });

@@ -29,7 +29,7 @@ void KovBounceEffect::Describe(Runtime::TypeBuilder<KovBounceEffect>& type) {
 void KovBounceEffect::StartBounce() {
   _bouncing.Stop();
   WhenBounce();
-  _bouncing = Runtime::Every(this, BounceTime, &KovBounceEffect::WhenBounce);
+  _bouncing = Runtime::Every<&KovBounceEffect::WhenBounce>(this, BounceTime);
 }
 
 void KovBounceEffect::StopBounce() { _bouncing.Stop(); }

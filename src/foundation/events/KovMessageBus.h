@@ -40,10 +40,15 @@ class KovEventStream {
   template <class Owner, class Handler>
   Runtime::Subscription Subscribe(Owner* owner, Handler handler) const {
     if (!_filter) return _signal.Subscribe(owner, std::move(handler));
-    auto bound = Runtime::Detail::BindHandler<T&>(owner, std::move(handler));
+    auto bound = Runtime::Detail::BindHandler<T&>(std::move(handler));
     return _signal.Subscribe(owner, [filter = _filter, bound](T& event) mutable {
       if (filter(event)) bound(event);
     });
+  }
+
+  template <auto Member, class Owner>
+  Runtime::Subscription Subscribe(Owner* owner) const {
+    return Subscribe(owner, Runtime::Detail::BindMember<Member, T&>(owner));
   }
 
   template <class Handler>
@@ -61,7 +66,7 @@ class KovEventStream {
 
 /// The channel on which components that do not know each other exchange events.
 ///
-///     KovMessageBus::OnEvent<DoorOpened>().Subscribe(this, &Bell::HandleDoorOpened);
+///     KovMessageBus::OnEvent<DoorOpened>().Subscribe<&Bell::HandleDoorOpened>(this);
 ///     KovMessageBus::Publish(DoorOpened{});
 ///
 /// An event reaches the subscribers of exactly the class it is published as, never those of a base.

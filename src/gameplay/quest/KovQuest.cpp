@@ -50,7 +50,7 @@ void KovQuest::NextCondition() {
     CurrentCondition = _conditions[CurrentConditionIndex];
     CurrentCondition->Construct({this});
     if (!CurrentCondition->Check()) {
-      _watch.Add(CurrentCondition->OnMet().Subscribe(this, &KovQuest::HandleOnCurrentConditionMet));
+      _watch.Add(CurrentCondition->OnMet().Subscribe<&KovQuest::HandleOnCurrentConditionMet>(this));
       return;
     }
   }
@@ -87,8 +87,8 @@ Runtime::Ref<Goal::KovGoal> KovQuest::FindOpenGoal() const {
 
 void KovQuest::StartGoal(Goal::KovGoal& goal) {
   goal.Construct({});
-  _watch.Add(goal.OnCompleted().Subscribe(this, &KovQuest::HandleOnGoalCompleted));
-  _watch.Add(goal.OnUpdate().Subscribe(this, &KovQuest::HandleOnGoalUpdate));
+  _watch.Add(goal.OnCompleted().Subscribe<&KovQuest::HandleOnGoalCompleted>(this));
+  _watch.Add(goal.OnUpdate().Subscribe<&KovQuest::HandleOnGoalUpdate>(this));
 }
 
 void KovQuest::HandleOnGoalCompleted(Goal::IKovGoal& /*goal*/) {

@@ -73,10 +73,10 @@ void KovQuestManager::OnDrawGizmos() {
 }
 
 void KovQuestManager::RegisterEventHandlers() {
-  KovMessageBus::OnEvent<KovQuestEvents::OnStarted>().Subscribe(this,
-                                                                &KovQuestManager::HandleOnStarted);
-  KovMessageBus::OnEvent<KovQuestEvents::OnCompleted>().Subscribe(
-      this, &KovQuestManager::HandleOnCompleted);
+  KovMessageBus::OnEvent<KovQuestEvents::OnStarted>().Subscribe<&KovQuestManager::HandleOnStarted>(
+      this);
+  KovMessageBus::OnEvent<KovQuestEvents::OnCompleted>()
+      .Subscribe<&KovQuestManager::HandleOnCompleted>(this);
 }
 
 void KovQuestManager::HandleOnStarted(const KovQuestEvents::OnStarted& event) {

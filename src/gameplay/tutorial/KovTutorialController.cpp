@@ -58,8 +58,8 @@ void KovTutorialController::Open() {
   _currentItemDefinition.reset();
   _index = -1;
   _initialInfoPanelParent = _pnlInfo->GetParent();
-  _btnOk->Clicked.Subscribe(this, &KovTutorialController::NextTutorialItem);
-  _btnQuit->Clicked.Subscribe(this, &KovTutorialController::Close);
+  _btnOk->Clicked.Subscribe<&KovTutorialController::NextTutorialItem>(this);
+  _btnQuit->Clicked.Subscribe<&KovTutorialController::Close>(this);
 }
 
 void KovTutorialController::Close() {
@@ -115,7 +115,7 @@ void KovTutorialController::RunStep(const KovTutorialItemDefinition& definition)
   Dock(*_pnlInfo, definition.InfoPanelPoint->GetTransform());
 
   const int step = _index;
-  _currentItem->OnCompleted.Subscribe(this, &KovTutorialController::NextTutorialItem);
+  _currentItem->OnCompleted.Subscribe<&KovTutorialController::NextTutorialItem>(this);
   _currentItem->Execute();
   // A step that completed as it started has already given way to the next text.
   if (_index == step) SetInfoText(_currentItem->Text);

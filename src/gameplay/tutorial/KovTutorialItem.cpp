@@ -42,8 +42,8 @@ Runtime::Ref<KovTutorialItem> KovTutorialItemHandlerBase::GetTutorialItem() {
 }
 
 void KovTutorialItemHandlerBase::OnStart() {
-  GetTutorialItem()->OnCompleted.Subscribe(this, &KovTutorialItemHandlerBase::WhenCompleted);
-  GetTutorialItem()->OnStarted.Subscribe(this, &KovTutorialItemHandlerBase::WhenStarted);
+  GetTutorialItem()->OnCompleted.Subscribe<&KovTutorialItemHandlerBase::WhenCompleted>(this);
+  GetTutorialItem()->OnStarted.Subscribe<&KovTutorialItemHandlerBase::WhenStarted>(this);
 }
 
 }  // namespace Kovenza::Engine::Tutorial

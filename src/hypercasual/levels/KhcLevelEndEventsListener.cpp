@@ -18,10 +18,10 @@ void KhcLevelEndEventsListener::OnStart() {
 void KhcLevelEndEventsListener::RegisterEventHandlers() {
   using Self = KhcLevelEndEventsListener;
   using Events = KhcLevelEvents;
-  KovMessageBus::OnEvent<Events::OnFail>().Subscribe(this, &Self::HandleOnFailLevelEvent);
-  KovMessageBus::OnEvent<Events::OnLoadNext>().Subscribe(this, &Self::HandleOnLoadNextLevelEvent);
-  KovMessageBus::OnEvent<Events::OnRestart>().Subscribe(this, &Self::HandleOnRestartLevelEvent);
-  KovMessageBus::OnEvent<Events::OnSuccess>().Subscribe(this, &Self::HandleOnSuccessLevelEvent);
+  KovMessageBus::OnEvent<Events::OnFail>().Subscribe<&Self::HandleOnFailLevelEvent>(this);
+  KovMessageBus::OnEvent<Events::OnLoadNext>().Subscribe<&Self::HandleOnLoadNextLevelEvent>(this);
+  KovMessageBus::OnEvent<Events::OnRestart>().Subscribe<&Self::HandleOnRestartLevelEvent>(this);
+  KovMessageBus::OnEvent<Events::OnSuccess>().Subscribe<&Self::HandleOnSuccessLevelEvent>(this);
 }
 
 void KhcLevelEndEventsListener::HandleOnFailLevelEvent(const KhcLevelEvents::OnFail&) {

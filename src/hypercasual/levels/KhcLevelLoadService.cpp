@@ -117,7 +117,7 @@ void KhcLevelLoadService::OnStart() {
   if (InitialStartLevelDelaySeconds <= 0) {
     RestartLevel();
   } else {
-    Runtime::After(this, InitialStartLevelDelaySeconds, &KhcLevelLoadService::RestartLevel);
+    Runtime::After<&KhcLevelLoadService::RestartLevel>(this, InitialStartLevelDelaySeconds);
   }
 }
 
@@ -128,8 +128,8 @@ void KhcLevelLoadService::OnDestroy() {
 
 void KhcLevelLoadService::RegisterEventHandlers() {
   Runtime::Scenes& scenes = Runtime::Scenes::Current();
-  scenes.Loaded.Subscribe(this, &KhcLevelLoadService::HandleOnSceneManagerSceneLoaded);
-  scenes.Unloaded.Subscribe(this, &KhcLevelLoadService::HandleOnSceneManagerSceneUnloaded);
+  scenes.Loaded.Subscribe<&KhcLevelLoadService::HandleOnSceneManagerSceneLoaded>(this);
+  scenes.Unloaded.Subscribe<&KhcLevelLoadService::HandleOnSceneManagerSceneUnloaded>(this);
 }
 
 void KhcLevelLoadService::UnRegisterEventHandlers() {

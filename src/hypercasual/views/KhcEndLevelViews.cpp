@@ -20,8 +20,8 @@ void KhcEndLevelViewBase::Describe(Runtime::TypeBuilder<KhcEndLevelViewBase>& ty
 }
 
 void KhcEndLevelViewBase::ShowWithDelay(Level::KhcLevelEventBase::Delay delay) {
-  Runtime::After(this, delay ? delay->count() : DefaultShowViewDelaySeconds,
-                 &KhcEndLevelViewBase::Show);
+  Runtime::After<&KhcEndLevelViewBase::Show>(this,
+                                             delay ? delay->count() : DefaultShowViewDelaySeconds);
 }
 
 void KhcEndLevelViewBase::OnStart() {
@@ -31,8 +31,8 @@ void KhcEndLevelViewBase::OnStart() {
 
 void KhcEndLevelViewBase::RegisterEventHandlers() {
   using Self = KhcEndLevelViewBase;
-  if (NextButton) NextButton->Clicked.Subscribe(this, &Self::HandleOnNextButtonClick);
-  if (RestartButton) RestartButton->Clicked.Subscribe(this, &Self::HandleOnRestartButtonClick);
+  if (NextButton) NextButton->Clicked.Subscribe<&Self::HandleOnNextButtonClick>(this);
+  if (RestartButton) RestartButton->Clicked.Subscribe<&Self::HandleOnRestartButtonClick>(this);
 }
 
 void KhcEndLevelViewBase::UnRegisterEventHandlers() {
@@ -52,8 +52,8 @@ void KhcEndLevelViewBase::ChooseRestart() {
 
 void KhcSuccessLevelView::RegisterEventHandlers() {
   KhcEndLevelViewBase::RegisterEventHandlers();
-  KovMessageBus::OnEvent<KhcLevelEvents::OnSuccess>().Subscribe(
-      this, &KhcSuccessLevelView::HandleOnSuccessLevelEvent);
+  KovMessageBus::OnEvent<KhcLevelEvents::OnSuccess>()
+      .Subscribe<&KhcSuccessLevelView::HandleOnSuccessLevelEvent>(this);
 }
 
 void KhcSuccessLevelView::HandleOnSuccessLevelEvent(const KhcLevelEvents::OnSuccess& event) {
@@ -69,8 +69,8 @@ void KhcSuccessLevelView::HandleOnSuccessLevelEvent(const KhcLevelEvents::OnSucc
 
 void KhcFailLevelView::RegisterEventHandlers() {
   KhcEndLevelViewBase::RegisterEventHandlers();
-  KovMessageBus::OnEvent<KhcLevelEvents::OnFail>().Subscribe(
-      this, &KhcFailLevelView::HandleOnFailLevelEvent);
+  KovMessageBus::OnEvent<KhcLevelEvents::OnFail>()
+      .Subscribe<&KhcFailLevelView::HandleOnFailLevelEvent>(this);
 }
 
 void KhcFailLevelView::HandleOnFailLevelEvent(const KhcLevelEvents::OnFail& event) {

@@ -24,8 +24,8 @@ void KhcFadeOnLevelEvents::OnStart() { GetCanvasGroup().SetAlpha(0); }
 
 void KhcFadeOnLevelEvents::RegisterEventHandlers() {
   using Self = KhcFadeOnLevelEvents;
-  KovMessageBus::OnEvent<KhcLevelEvents::OnStart>().Subscribe(this, &Self::HandleOnStart);
-  KovMessageBus::OnEvent<KhcLevelEvents::OnEnd>().Subscribe(this, &Self::HandleOnEnd);
+  KovMessageBus::OnEvent<KhcLevelEvents::OnStart>().Subscribe<&Self::HandleOnStart>(this);
+  KovMessageBus::OnEvent<KhcLevelEvents::OnEnd>().Subscribe<&Self::HandleOnEnd>(this);
 }
 
 void KhcFadeOnLevelEvents::UnRegisterEventHandlers() {

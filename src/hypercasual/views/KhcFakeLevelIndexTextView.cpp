@@ -18,7 +18,7 @@ void KhcFakeLevelIndexTextView::Show() {
   KhcBaseView::Show();
   if (DurationToHide <= 0) return;
   _pendingHide.Stop();
-  _pendingHide = Runtime::After(this, DurationToHide, &KhcFakeLevelIndexTextView::Hide);
+  _pendingHide = Runtime::After<&KhcFakeLevelIndexTextView::Hide>(this, DurationToHide);
 }
 
 void KhcFakeLevelIndexTextView::Hide() {

@@ -30,8 +30,8 @@ void KhcStartLevelViewBase::OnStart() {
 }
 
 void KhcStartLevelViewBase::RegisterEventHandlers() {
-  KovMessageBus::OnEvent<KhcLevelEvents::OnLoad>().Subscribe(
-      this, &KhcStartLevelViewBase::HandleOnLoadLevelEvent);
+  KovMessageBus::OnEvent<KhcLevelEvents::OnLoad>()
+      .Subscribe<&KhcStartLevelViewBase::HandleOnLoadLevelEvent>(this);
 }
 
 void KhcStartLevelView::StartLevel() {
@@ -49,7 +49,7 @@ void KhcStartLevelButtonView::Describe(Runtime::TypeBuilder<KhcStartLevelButtonV
 
 void KhcStartLevelButtonView::RegisterEventHandlers() {
   KhcStartLevelViewBase::RegisterEventHandlers();
-  if (Button) Button->Clicked.Subscribe(this, &KhcStartLevelButtonView::StartLevel);
+  if (Button) Button->Clicked.Subscribe<&KhcStartLevelButtonView::StartLevel>(this);
 }
 
 void KhcStartLevelButtonView::UnRegisterEventHandlers() {

@@ -1,27 +1,36 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
 namespace Runtime::Detail {
 
-/// Adapts what game code passes as a handler to a callable of `Args`: a callable or a member
-/// function of `owner`, either of which may leave the arguments out.
-template <class... Args, class Owner, class Handler>
-auto BindHandler([[maybe_unused]] Owner* owner, Handler handler) {
-  if constexpr (std::is_member_function_pointer_v<Handler>) {
-    return [owner, handler]([[maybe_unused]] Args... args) {
-      if constexpr (std::is_invocable_v<Handler, Owner*, Args...>) {
-        (owner->*handler)(args...);
-      } else {
-        (owner->*handler)();
-      }
-    };
-  } else if constexpr (std::is_invocable_v<Handler&, Args...>) {
+/// Adapts a callable that game code passes as a handler to one of `Args`: it may leave the
+/// arguments out. A member function comes as a template argument instead, see `BindMember`.
+template <class... Args, class Handler>
+auto BindHandler(Handler handler) {
+  static_assert(!std::is_member_function_pointer_v<Handler>,
+                "Pass a member function as a template argument: Subscribe<&Class::Member>(owner)");
+  if constexpr (std::is_invocable_v<Handler&, Args...>) {
     return handler;
   } else {
     return [call = std::move(handler)](Args...) mutable { call(); };
   }
+}
+
+/// Calls `Member` of `owner`, which may leave the arguments out. Known at compile time, the call
+/// goes straight to the function, which can be inlined.
+template <auto Member, class... Args, class Owner>
+auto BindMember(Owner* owner) {
+  static_assert(std::is_member_function_pointer_v<decltype(Member)>);
+  return [owner]([[maybe_unused]] Args... args) {
+    if constexpr (std::is_invocable_v<decltype(Member), Owner*, Args...>) {
+      std::invoke(Member, owner, args...);
+    } else {
+      std::invoke(Member, owner);
+    }
+  };
 }
 
 }  // namespace Runtime::Detail

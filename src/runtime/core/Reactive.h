@@ -27,10 +27,15 @@ class Reactive {
   /// As `Signal::Subscribe`, but the handler first runs now, with the current value.
   template <class Owner, class Handler>
   Subscription Subscribe(Owner* owner, Handler handler) {
-    auto bound = Detail::BindHandler<const T&>(owner, std::move(handler));
+    auto bound = Detail::BindHandler<const T&>(std::move(handler));
     Subscription subscription = _changed.Subscribe(owner, bound);
     RunGuarded(owner, [&] { bound(_value); });
     return subscription;
+  }
+
+  template <auto Member, class Owner>
+  Subscription Subscribe(Owner* owner) {
+    return Subscribe(owner, Detail::BindMember<Member, const T&>(owner));
   }
 
   template <class Handler>

@@ -29,10 +29,17 @@ class Signal {
   ~Signal() { Clear(); }
 
   /// Subscribes until `owner` is destroyed; being inactive or disabled does not matter. `handler`
-  /// is a callable or a member function of the owner, and may leave the arguments out.
+  /// is a callable, and may leave the arguments out.
   template <class Owner, class Handler>
   Subscription Subscribe(Owner* owner, Handler handler) {
-    return Add(owner, Detail::BindHandler<Args...>(owner, std::move(handler)));
+    return Add(owner, Detail::BindHandler<Args...>(std::move(handler)));
+  }
+
+  /// As above, with the member function `Member` of `owner` as the handler:
+  /// `Subscribe<&Till::HandleSale>(this)`.
+  template <auto Member, class Owner>
+  Subscription Subscribe(Owner* owner) {
+    return Add(owner, Detail::BindMember<Member, Args...>(owner));
   }
 
   /// Subscribes until cancelled, for subscribers that are not objects.

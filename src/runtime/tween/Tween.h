@@ -42,10 +42,15 @@ class Tween {
   Tween SetReusable() const;
 
   /// Adds a step to run on completion, after those added before, unless `owner` is gone by then.
-  /// `handler` is a callable or a member function of the owner.
+  /// `handler` is a callable.
   template <class Owner, class Handler>
   Tween OnComplete(Owner* owner, Handler handler) const {
-    return AddCompletionStep(owner, Detail::BindHandler<>(owner, std::move(handler)));
+    return AddCompletionStep(owner, Detail::BindHandler<>(std::move(handler)));
+  }
+  /// As above, with the member function `Member` of `owner`: `OnComplete<&Crate::Open>(this)`.
+  template <auto Member, class Owner>
+  Tween OnComplete(Owner* owner) const {
+    return AddCompletionStep(owner, Detail::BindMember<Member>(owner));
   }
   /// For a step that touches nothing but the tween's target.
   Tween OnComplete(std::function<void()> step) const {

@@ -18,11 +18,11 @@ using Reactive::Engine::KovMessageBus;
 using namespace Engine::Web::API::Store::Events;
 using namespace Kovenza::Store::Events;
 
-/// Adds `handler` to the clicks of `button`, when there is a button.
-template <class Owner>
+/// Adds `Handler` of `owner` to the clicks of `button`, when there is a button.
+template <auto Handler, class Owner>
 void OnClick(Runtime::SubscriptionBag& bag, const Runtime::Ref<Runtime::Button>& button,
-             Owner* owner, void (Owner::*handler)()) {
-  if (button) bag.Add(button->Clicked.Subscribe(owner, handler));
+             Owner* owner) {
+  if (button) bag.Add(button->Clicked.Subscribe<Handler>(owner));
 }
 
 }  // namespace
@@ -52,16 +52,16 @@ void KovUpdateAppVersionView::OnCreate() {
   RegisterEventHandlers();
   HideInstantly();
   // The removal belongs to the view, so it never comes after the view is gone.
-  Runtime::After(this, LifeSeconds, &KovUpdateAppVersionView::Destroy);
+  Runtime::After<&KovUpdateAppVersionView::Destroy>(this, LifeSeconds);
 }
 
 void KovUpdateAppVersionView::RegisterEventHandlers() {
-  KovMessageBus::OnEvent<KovStoreAppVersionEvents::OnLatest>().Subscribe(
-      this, &KovUpdateAppVersionView::HandleOnVersionLatestEvent);
-  KovMessageBus::OnEvent<KovStoreAppVersionEvents::OnUpdate>().Subscribe(
-      this, &KovUpdateAppVersionView::HandleOnVersionUpdateEvent);
-  OnClick(_clicks, CancelButton, this, &KovUpdateAppVersionView::HandleOnCancelButtonClick);
-  OnClick(_clicks, OkButton, this, &KovUpdateAppVersionView::HandleOnOkButtonClick);
+  KovMessageBus::OnEvent<KovStoreAppVersionEvents::OnLatest>()
+      .Subscribe<&KovUpdateAppVersionView::HandleOnVersionLatestEvent>(this);
+  KovMessageBus::OnEvent<KovStoreAppVersionEvents::OnUpdate>()
+      .Subscribe<&KovUpdateAppVersionView::HandleOnVersionUpdateEvent>(this);
+  OnClick<&KovUpdateAppVersionView::HandleOnCancelButtonClick>(_clicks, CancelButton, this);
+  OnClick<&KovUpdateAppVersionView::HandleOnOkButtonClick>(_clicks, OkButton, this);
 }
 
 void KovUpdateAppVersionView::UnRegisterEventHandlers() { _clicks.Clear(); }
@@ -100,10 +100,10 @@ void KovStoreRateUsPanelView::OnCreate() {
 }
 
 void KovStoreRateUsPanelView::RegisterEventHandlers() {
-  KovMessageBus::OnEvent<KovStoreEvents::OnOpenRateUs>().Subscribe(
-      this, &KovStoreRateUsPanelView::HandleOnOpenRateUs);
-  OnClick(_clicks, CancelButton, this, &KovStoreRateUsPanelView::HandleOnCancelButtonClick);
-  OnClick(_clicks, OkButton, this, &KovStoreRateUsPanelView::HandleOnOkButtonClick);
+  KovMessageBus::OnEvent<KovStoreEvents::OnOpenRateUs>()
+      .Subscribe<&KovStoreRateUsPanelView::HandleOnOpenRateUs>(this);
+  OnClick<&KovStoreRateUsPanelView::HandleOnCancelButtonClick>(_clicks, CancelButton, this);
+  OnClick<&KovStoreRateUsPanelView::HandleOnOkButtonClick>(_clicks, OkButton, this);
 }
 
 void KovStoreRateUsPanelView::UnRegisterEventHandlers() { _clicks.Clear(); }
@@ -122,7 +122,7 @@ void KovStoreButtonViewBase::Describe(Runtime::TypeBuilder<KovStoreButtonViewBas
 }
 
 void KovStoreButtonViewBase::RegisterEventHandlers() {
-  if (Button) Button->Clicked.Subscribe(this, &KovStoreButtonViewBase::HandleOnClick);
+  if (Button) Button->Clicked.Subscribe<&KovStoreButtonViewBase::HandleOnClick>(this);
 }
 
 void KovStoreButtonViewBase::OpenAfterPunch(std::string (*link)()) {

@@ -15,8 +15,8 @@ Runtime::Ref<IKovMenuManager> KovOpenMenuParent::GetMenuManager() {
 
 void KovOpenMenuParent::RegisterEventHandlers() {
   UpdateParent();
-  KovMessageBus::OnEvent<KovMenuEvents::OnShow>().Subscribe(this, &KovOpenMenuParent::HandleOnShow);
-  KovMessageBus::OnEvent<KovMenuEvents::OnHide>().Subscribe(this, &KovOpenMenuParent::HandleOnHide);
+  KovMessageBus::OnEvent<KovMenuEvents::OnShow>().Subscribe<&KovOpenMenuParent::HandleOnShow>(this);
+  KovMessageBus::OnEvent<KovMenuEvents::OnHide>().Subscribe<&KovOpenMenuParent::HandleOnHide>(this);
 }
 
 void KovOpenMenuParent::UpdateParent() {

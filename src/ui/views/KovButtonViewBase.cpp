@@ -10,7 +10,7 @@ void KovButtonViewBase::OnCreate() {
 }
 
 void KovButtonViewBase::RegisterEventHandlers() {
-  _click = Button->Clicked.Subscribe(this, &KovButtonViewBase::HandleOnClickWithAnimation);
+  _click = Button->Clicked.Subscribe<&KovButtonViewBase::HandleOnClickWithAnimation>(this);
 }
 
 void KovButtonViewBase::UnRegisterEventHandlers() {
@@ -19,7 +19,7 @@ void KovButtonViewBase::UnRegisterEventHandlers() {
 }
 
 void KovButtonViewBase::HandleOnClickWithAnimation() {
-  _pulse.Start(Button->GetTransform(), true).OnComplete(this, &KovButtonViewBase::HandleOnClick);
+  _pulse.Start(Button->GetTransform(), true).OnComplete<&KovButtonViewBase::HandleOnClick>(this);
 }
 
 }  // namespace Kovenza::Engine::Presentation::View

@@ -34,10 +34,10 @@ void InventoryManager::Describe(TypeBuilder<InventoryManager>& type) {
 
 void InventoryManager::OnCreate() {
   _interactor = GetComponent<IInteractor>();
-  KovMessageBus::OnEvent<WorkerEvent::RemoveStackHandle>().Subscribe(
-      this, &InventoryManager::WorkerStackRemoverHandler);
-  KovMessageBus::OnEvent<CustomerEvent::RemoveStackHandle>().Subscribe(
-      this, &InventoryManager::CustomerStackRemoverHandler);
+  KovMessageBus::OnEvent<WorkerEvent::RemoveStackHandle>()
+      .Subscribe<&InventoryManager::WorkerStackRemoverHandler>(this);
+  KovMessageBus::OnEvent<CustomerEvent::RemoveStackHandle>()
+      .Subscribe<&InventoryManager::CustomerStackRemoverHandler>(this);
 }
 
 void InventoryManager::OnEnable() {
@@ -55,10 +55,10 @@ void InventoryManager::OnEnable() {
   relay(_inventoryVisible);
 
   _bindings.Clear();
-  _bindings.Add(KovMessageBus::OnEvent<CustomerEvent::StackHandle>().Subscribe(
-      this, &InventoryManager::CustomerStackHandler));
-  _bindings.Add(KovMessageBus::OnEvent<WorkerEvent::StackHandle>().Subscribe(
-      this, &InventoryManager::WorkerStackHandler));
+  _bindings.Add(KovMessageBus::OnEvent<CustomerEvent::StackHandle>()
+                    .Subscribe<&InventoryManager::CustomerStackHandler>(this));
+  _bindings.Add(KovMessageBus::OnEvent<WorkerEvent::StackHandle>()
+                    .Subscribe<&InventoryManager::WorkerStackHandler>(this));
   if (player) BindStackHeight(*_inventoryVisible.CharacterUpgradeConfig);
   if (worker) BindStackHeight(*_inventoryVisible.WorkerUpgradeConfig);
   if (customer) BindStackHeight(*_inventoryVisible.CustomerUpgradeConfig);

@@ -63,7 +63,7 @@ void JumpToDisappearIntoPool(Pickable& item, const Transform& target, float heig
 }
 
 void DisappearSlowlyToPool(Pickable& item) {
-  ShrinkAway(item.GetTransform()).OnComplete(&item, &Pickable::ReleasePool);
+  ShrinkAway(item.GetTransform()).OnComplete<&Pickable::ReleasePool>(&item);
 }
 
 void JumpToDisappearSlowly(Transform& item, const Transform& target, float height, int hops,

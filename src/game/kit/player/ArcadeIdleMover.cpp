@@ -50,7 +50,7 @@ void ArcadeIdleMover::OnCreate() {
 
 void ArcadeIdleMover::OnEnable() {
   _steering =
-      _inputChannelSo->JoystickUpdate.Subscribe(this, &ArcadeIdleMover::HandleJoystickUpdate);
+      _inputChannelSo->JoystickUpdate.Subscribe<&ArcadeIdleMover::HandleJoystickUpdate>(this);
   Play(StoreClips::Running);
 }
 

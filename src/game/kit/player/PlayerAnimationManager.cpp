@@ -26,8 +26,9 @@ void PlayerAnimationManager::Describe(TypeBuilder<PlayerAnimationManager>& type)
 }
 
 void PlayerAnimationManager::OnEnable() {
-  _steering = _inputChannelSO->JoystickUpdate.Subscribe(
-      this, &PlayerAnimationManager::HandleJoystickUpdate);
+  _steering =
+      _inputChannelSO->JoystickUpdate.Subscribe<&PlayerAnimationManager::HandleJoystickUpdate>(
+          this);
 }
 
 void PlayerAnimationManager::HandleJoystickUpdate(Vec2 value) {

@@ -34,8 +34,8 @@ void MultipleConditionMonitor::OnCreate() {
 
 void MultipleConditionMonitor::OnEnable() {
   PickableCollectorMultipleCondition& station = *_pickableCollectorMultipleCondition;
-  _listening.Add(station.Collected.Subscribe(this, &MultipleConditionMonitor::ShowCount));
-  _listening.Add(station.Produced.Subscribe(this, &MultipleConditionMonitor::ResetMonitors));
+  _listening.Add(station.Collected.Subscribe<&MultipleConditionMonitor::ShowCount>(this));
+  _listening.Add(station.Produced.Subscribe<&MultipleConditionMonitor::ResetMonitors>(this));
 }
 
 void MultipleConditionMonitor::ResetMonitors() {

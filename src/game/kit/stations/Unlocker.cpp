@@ -53,7 +53,7 @@ void Unlocker::OnCreate() {
 
 void Unlocker::OnEnable() {
   _moneyChanges.Cancel();
-  _moneyChanges = GetPresentationConfig().TotalMoney.Subscribe(this, &Unlocker::AppearHandle);
+  _moneyChanges = GetPresentationConfig().TotalMoney.Subscribe<&Unlocker::AppearHandle>(this);
 }
 
 void Unlocker::OnTriggerEnter(Collider& other) {

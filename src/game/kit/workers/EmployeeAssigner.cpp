@@ -30,7 +30,7 @@ void EmployeeAssigner::Describe(TypeBuilder<EmployeeAssigner>& type) {
 void EmployeeAssigner::OnEnable() {
   if (_hires.IsActive()) return;
   _hires =
-      KovMessageBus::OnEvent<WorkerEvent::SpawnWorker>().Subscribe(this, &EmployeeAssigner::Assign);
+      KovMessageBus::OnEvent<WorkerEvent::SpawnWorker>().Subscribe<&EmployeeAssigner::Assign>(this);
 }
 
 void EmployeeAssigner::Assign() {

@@ -38,26 +38,26 @@ void EmployeeMover::Describe(TypeBuilder<EmployeeMover>& type) {
       .Field("workerConfig", &EmployeeMover::workerConfig);
 }
 
-template <class Report, class Handler>
-void EmployeeMover::SubscribeToOwn(Handler handler) {
+template <class Report, auto Handler>
+void EmployeeMover::SubscribeToOwn() {
   KovMessageBus::OnEvent<Report>()
       .Where([this](const Report& report) { return report.employee == &GetTransform(); })
-      .Subscribe(this, handler);
+      .template Subscribe<Handler>(this);
 }
 
 void EmployeeMover::RegisterEvent() {
   const auto position = [this] { return GetTransform().GetPosition(); };
   onLoad.Set(true);
-  ObserveChanges(this, position, &EmployeeMover::StateHandler);
-  onLoad.Subscribe(this, &EmployeeMover::StateHandler);
-  onUnLoad.Subscribe(this, &EmployeeMover::StateHandler);
-  SubscribeToOwn<WorkerEvent::RemoveStackHandle>(&EmployeeMover::IsStackEmpty);
+  ObserveChanges<&EmployeeMover::StateHandler>(this, position);
+  onLoad.Subscribe<&EmployeeMover::StateHandler>(this);
+  onUnLoad.Subscribe<&EmployeeMover::StateHandler>(this);
+  SubscribeToOwn<WorkerEvent::RemoveStackHandle, &EmployeeMover::IsStackEmpty>();
   // A customer has made room on some shelf.
-  KovMessageBus::OnEvent<CustomerEvent::StackHandle>().Subscribe(this,
-                                                                 &EmployeeMover::FindEmptyStock);
-  SubscribeToOwn<WorkerEvent::StackHandle>(&EmployeeMover::StateHandler);
-  SubscribeToOwn<WorkerEvent::StackingDone>(&EmployeeMover::IsStackFull);
-  ObserveChanges(this, position, &EmployeeMover::HandleRemainingDistance);
+  KovMessageBus::OnEvent<CustomerEvent::StackHandle>().Subscribe<&EmployeeMover::FindEmptyStock>(
+      this);
+  SubscribeToOwn<WorkerEvent::StackHandle, &EmployeeMover::StateHandler>();
+  SubscribeToOwn<WorkerEvent::StackingDone, &EmployeeMover::IsStackFull>();
+  ObserveChanges<&EmployeeMover::HandleRemainingDistance>(this, position);
   GetWorkerConfig().Speed.Subscribe(this, [this](float speed) { _navMeshAgent->speed = speed; });
 }
 

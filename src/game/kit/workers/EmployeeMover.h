@@ -58,8 +58,8 @@ class EmployeeMover : public AnimatedComponent {
   virtual void IsStackEmpty(const WorkerEvent::RemoveStackHandle& report);
 
  private:
-  template <class Report, class Handler>
-  void SubscribeToOwn(Handler handler);
+  template <class Report, auto Handler>
+  void SubscribeToOwn();
   void IsStackFull(const WorkerEvent::StackingDone& report);
   void HandleItemTaken(bool isWholeStackEmpty);
   /// Sends a loaded worker to a random shelf with room, if there is one.

@@ -20,7 +20,7 @@ void CustomerAssigner::Describe(TypeBuilder<CustomerAssigner>& type) {
       .Action("CustomerSpawner", &CustomerAssigner::CustomerSpawner);
 }
 
-void CustomerAssigner::OnCreate() { Every(this, IntervalSeconds, &CustomerAssigner::Assign); }
+void CustomerAssigner::OnCreate() { Every<&CustomerAssigner::Assign>(this, IntervalSeconds); }
 
 void CustomerAssigner::Assign() {
   // A full shop skips this turn; the next comes at the usual time.

@@ -19,8 +19,8 @@ void CustomerManager::Describe(TypeBuilder<CustomerManager>& type) {
 
 void CustomerManager::OnEnable() {
   if (_arrivals.IsActive()) return;
-  _arrivals = KovMessageBus::OnEvent<CustomerEvent::ReadyToPayment>().Subscribe(
-      this, &CustomerManager::HandleReadyToPayment);
+  _arrivals = KovMessageBus::OnEvent<CustomerEvent::ReadyToPayment>()
+                  .Subscribe<&CustomerManager::HandleReadyToPayment>(this);
 }
 
 void CustomerManager::AssignEmployee(Vec3 loadPoint, Vec3 unloadPoint, Vec3 exitPoint,

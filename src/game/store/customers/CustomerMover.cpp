@@ -43,11 +43,11 @@ void CustomerMover::Initialize(Vec3 loadPoint, Vec3 /*unloadPoint*/, Vec3 /*exit
 
 void CustomerMover::OnStart() {
   _isCurrentDestinationLoad = true;
-  KovMessageBus::OnEvent<CustomerEvent::StackingDone>().Subscribe(this,
-                                                                  &CustomerMover::GoUnloadPoint);
-  KovMessageBus::OnEvent<CustomerEvent::RemoveStackHandle>().Subscribe(this,
-                                                                       &CustomerMover::GoExitArea);
-  EveryPhysicsStep(this, &CustomerMover::HandleRemainingDistance);
+  KovMessageBus::OnEvent<CustomerEvent::StackingDone>().Subscribe<&CustomerMover::GoUnloadPoint>(
+      this);
+  KovMessageBus::OnEvent<CustomerEvent::RemoveStackHandle>().Subscribe<&CustomerMover::GoExitArea>(
+      this);
+  EveryPhysicsStep<&CustomerMover::HandleRemainingDistance>(this);
   GetCustomerConfig().Speed.Subscribe(this, [this](float speed) { _navMeshAgent->speed = speed; });
 }
 

@@ -25,7 +25,7 @@ void TutorialHandler::Describe(TypeBuilder<TutorialHandler>& type) {
 }
 
 void TutorialHandler::RegisterEventHandlers() {
-  EveryPhysicsStep(this, &TutorialHandler::HandleTarget);
+  EveryPhysicsStep<&TutorialHandler::HandleTarget>(this);
 }
 
 void TutorialHandler::HandleTarget() {

@@ -22,7 +22,7 @@ void UIManager::UpdateMoney() {
 }
 
 void UIManager::RegisterEventHandlers() {
-  GetPresentationConfig().TotalMoney.Subscribe(this, &UIManager::UpdateMoney);
+  GetPresentationConfig().TotalMoney.Subscribe<&UIManager::UpdateMoney>(this);
 }
 
 }  // namespace Kovenza::Casaloft::Engine

@@ -102,7 +102,7 @@ void UpgradeHandle::RegisterEventHandlers() {
   for (int hired = 0; hired < GetWorkerConfig().WorkerIndex.Get(); ++hired) {
     KovMessageBus::Publish(WorkerEvent::SpawnWorker());
   }
-  GetPresentationConfig().TotalMoney.Subscribe(this, &UpgradeHandle::HandleChangedValues);
+  GetPresentationConfig().TotalMoney.Subscribe<&UpgradeHandle::HandleChangedValues>(this);
 }
 
 void UpgradeHandle::HandleChangedValues() {

@@ -12,7 +12,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& type) {
       .Field("checkmark", &Toggle::_checkmark);
 }
 
-void Toggle::OnCreate() { isOn.Subscribe(this, &Toggle::HandleChange); }
+void Toggle::OnCreate() { isOn.Subscribe<&Toggle::HandleChange>(this); }
 
 void Toggle::OnClick() { isOn.Set(!isOn.Get() || GetComponentInParents<ToggleGroup>()); }
 
