@@ -71,6 +71,33 @@ TEST(MessageBus, ReachesTheSameSubscribersHoweverTheEventIsPassed) {
   EXPECT_EQ(calls, 4);
 }
 
+struct Tally : Runtime::Component {
+  void Count(const KovScenarioFailedEvent& event) { calls->push_back(event.NextScene); }
+  void CountAny() { calls->push_back(-1); }
+
+  std::vector<int>* calls = nullptr;
+};
+
+TEST(MessageBus, CallsAMemberFunctionOfItsOwnerWithOrWithoutTheEvent) {
+  Testing::TestApp app;
+  std::vector<int> calls;
+  const auto tally = app.Add<Tally>();
+  tally->calls = &calls;
+  const auto failures = KovMessageBus::OnEvent<KovScenarioFailedEvent>();
+  failures.Where([](const KovScenarioFailedEvent& event) { return event.NextScene > 0; })
+      .Subscribe<&Tally::Count>(tally.Get());
+  failures.Subscribe<&Tally::CountAny>(tally.Get());
+
+  for (const int scene : {0, 3}) {
+    KovScenarioFailedEvent event;
+    event.NextScene = scene;
+    KovMessageBus::Publish(event);
+  }
+  Runtime::DestroyImmediately(tally->GetSceneObject());
+  KovMessageBus::Publish(KovScenarioFailedEvent{});
+  EXPECT_THAT(calls, ElementsAre(-1, 3, -1));
+}
+
 TEST(MessageBus, ReachesAnInactiveSubscriberButNotADestroyedOne) {
   Testing::TestApp app;
   const auto owner = app.Add<ObservableDisableTrigger>();

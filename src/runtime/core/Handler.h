@@ -10,8 +10,9 @@ namespace Runtime::Detail {
 /// arguments out. A member function comes as a template argument instead, see `BindMember`.
 template <class... Args, class Handler>
 auto BindHandler(Handler handler) {
-  static_assert(!std::is_member_function_pointer_v<Handler>,
-                "Pass a member function as a template argument: Subscribe<&Class::Member>(owner)");
+  static_assert(
+      !std::is_member_function_pointer_v<Handler>,
+      "A member function goes in as a template argument, as in Subscribe<&Class::Member>(owner)");
   if constexpr (std::is_invocable_v<Handler&, Args...>) {
     return handler;
   } else {
