@@ -22,7 +22,8 @@ TEST(FramePacer, KeepsToTheScheduleUntilAWholePeriodBehind) {
            Case{2 * Period, 2 * Period},  // A period behind: a new schedule from now.
            Case{10 * Period, 10 * Period},
        }) {
-    EXPECT_EQ(FramePacer::GetNextDue(due, due + now, Period) - due, nextDue) << now.count() << " ms";
+    EXPECT_EQ(FramePacer::GetNextDue(due, due + now, Period) - due, nextDue)
+        << now.count() << " ms";
   }
 }
 
