@@ -96,8 +96,8 @@ void KovFireSpreadPass::Progress::Advance(int plane, int rows) {
 bool KovFireSpreadPass::Progress::Await(int plane, int rows) {
   Plane& at = _planes[plane];
   // The plane before is usually a band of rows or so ahead, which takes microseconds. A thread that
-  // sleeps may wake only milliseconds later on a busy machine, and stall the planes behind it; so it
-  // first spins for about half a millisecond.
+  // sleeps may wake only milliseconds later on a busy machine, and stall the planes behind it; so
+  // it first spins for about half a millisecond.
   constexpr int Spins = 1 << 14;
   for (int spin = 0; spin < Spins; ++spin) {
     if (const int done = at.rows.load(std::memory_order_acquire); done >= rows) {
