@@ -25,6 +25,8 @@ inline constexpr float DefaultOvershoot = 1.70158f;
 
 namespace Detail {
 
+inline float EaseOutQuad(float time) { return time * (2 - time); }
+
 inline float EaseInBack(float time, float overshoot) {
   return time * time * ((overshoot + 1) * time - overshoot);
 }
@@ -49,13 +51,15 @@ inline float EaseOutBounce(float time) {
 [[gnu::always_inline]] inline float Evaluate(Ease ease, float time,
                                              float overshoot = DefaultOvershoot) {
   if (time >= 1) return 1;
+  // The default, ahead of the others.
+  if (ease == Ease::OutQuad) [[likely]] return Detail::EaseOutQuad(time);
   switch (ease) {
     case Ease::Linear:
       break;
     case Ease::InQuad:
       return time * time;
     case Ease::OutQuad:
-      return time * (2 - time);
+      return Detail::EaseOutQuad(time);
     case Ease::InQuart:
       return time * time * time * time;
     case Ease::OutSine:

@@ -32,9 +32,9 @@ struct TweenClock {
   Ease ease = Ease::OutQuad;
   State state = State::Playing;
   Path path = Path::Custom;
-  bool isBackward = false;
-  bool isUnscaled = false;
-  bool hasFrom = false;
+  bool isBackward : 1 = false;
+  bool isUnscaled : 1 = false;
+  bool hasFrom : 1 = false;
 };
 
 /// Shows a straight path at `time`, from 0 to 1 and not yet eased.

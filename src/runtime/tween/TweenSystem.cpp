@@ -46,22 +46,25 @@ void TweenSystem::Update() {
   bool needsPruning = false;
   // Targets die at the end of a frame, but a step may also let go of the last reference to one.
   const std::uint64_t expiries = Object::CountExpiries();
+  const bool targetsWereLive = _targetsLiveAt == expiries;
   const auto mayHaveLostTarget = [&] {
-    return _targetsLiveAt != expiries || Object::CountExpiries() != expiries;
+    return !targetsWereLive || Object::CountExpiries() != expiries;
   };
   // By index, since completion steps start new tweens, which may move the clocks.
   for (std::size_t i = 0, count = _clocks.size(); i < count; ++i) {
     TweenClock& clock = _clocks[i];
-    if (clock.state == State::Killed) {
-      needsPruning = true;
-      continue;
+    if (clock.state != State::Playing || mayHaveLostTarget()) [[unlikely]] {
+      if (clock.state == State::Killed) {
+        needsPruning = true;
+        continue;
+      }
+      if (mayHaveLostTarget() && _timelines[i]->HasTargetEnded()) {
+        clock.state = State::Killed;
+        needsPruning = true;
+        continue;
+      }
+      if (clock.state != State::Playing) continue;
     }
-    if (mayHaveLostTarget() && _timelines[i]->HasTargetEnded()) {
-      clock.state = State::Killed;
-      needsPruning = true;
-      continue;
-    }
-    if (clock.state != State::Playing) continue;
     clock.elapsed += clock.isUnscaled ? unscaledSeconds : scaledSeconds;
     // Most tweens are in the middle of a straight pass, which needs nothing but the clock.
     if (clock.path != Path::Custom && clock.elapsed < clock.seconds) {
