@@ -45,11 +45,13 @@ void TweenSystem::Update() {
   const float unscaledSeconds = Time::GetUnscaledDelta();
   bool needsPruning = false;
   // Targets die at the end of a frame, but a step may also let go of the last reference to one.
-  const std::uint64_t expiries = Object::CountExpiries();
-  const bool targetsWereLive = _targetsLiveAt == expiries;
-  const auto mayHaveLostTarget = [&] {
-    return !targetsWereLive || Object::CountExpiries() != expiries;
+  // The count only goes up, so it differs from when the targets were last seen alive as soon as
+  // any of them may have died.
+  const std::uint64_t targetsLiveAt = _targetsLiveAt;
+  const auto mayHaveLostTarget = [targetsLiveAt] {
+    return Object::CountExpiries() != targetsLiveAt;
   };
+  const std::uint64_t expiries = Object::CountExpiries();
   // By index, since completion steps start new tweens, which may move the clocks.
   for (std::size_t i = 0, count = _clocks.size(); i < count; ++i) {
     TweenClock& clock = _clocks[i];
