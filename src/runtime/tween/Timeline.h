@@ -37,15 +37,9 @@ struct TweenClock {
   bool hasFrom : 1 = false;
 };
 
-/// Shows a straight path at `time`, from 0 to 1 and not yet eased.
+/// Shows a straight path at `time`, from 0 to 1 and not yet eased, once its start is known.
 [[gnu::always_inline]] inline void ShowStraight(TweenClock& clock, float time) {
   Transform& transform = *clock.transform;
-  if (!clock.hasFrom) {
-    clock.from = clock.path == Path::Position        ? transform.GetPosition()
-                 : clock.path == Path::LocalPosition ? transform.GetLocalPosition()
-                                                     : transform.GetLocalScale();
-    clock.hasFrom = true;
-  }
   // `mix` rather than `Lerp`, because it lands exactly on its end.
   const Vec3 value = glm::mix(clock.from, clock.to, Evaluate(clock.ease, time, clock.overshoot));
   switch (clock.path) {

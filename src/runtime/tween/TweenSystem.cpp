@@ -69,7 +69,7 @@ void TweenSystem::Update() {
     }
     clock.elapsed += clock.isUnscaled ? unscaledSeconds : scaledSeconds;
     // Most tweens are in the middle of a straight pass, which needs nothing but the clock.
-    if (clock.path != Path::Custom && clock.elapsed < clock.seconds) {
+    if (clock.path != Path::Custom && clock.hasFrom && clock.elapsed < clock.seconds) {
       const float time = clock.elapsed / clock.seconds;
       Detail::ShowStraight(clock, clock.isBackward ? 1 - time : time);
       continue;

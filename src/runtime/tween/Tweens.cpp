@@ -42,7 +42,17 @@ class StraightTimeline final : public Timeline {
   }
 
  private:
-  void Show(float time) override { Detail::ShowStraight(GetClock(), time); }
+  void Show(float time) override {
+    Detail::TweenClock& clock = GetClock();
+    if (!clock.hasFrom) {
+      const Transform& target = *clock.transform;
+      clock.from = clock.path == Detail::Path::Position        ? target.GetPosition()
+                   : clock.path == Detail::Path::LocalPosition ? target.GetLocalPosition()
+                                                               : target.GetLocalScale();
+      clock.hasFrom = true;
+    }
+    Detail::ShowStraight(clock, time);
+  }
 };
 
 Tween StartStraight(Transform& target, Detail::Path path, Vec3 to, float seconds) {
