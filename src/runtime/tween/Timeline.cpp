@@ -20,12 +20,6 @@ void Timeline::SetLoops(int passes, LoopType type) {
   _loopType = type;
 }
 
-void Timeline::SetStraightPath(Transform& transform, Path path, Vec3 to) {
-  _clock->transform = &transform;
-  _clock->path = path;
-  _clock->to = to;
-}
-
 void Timeline::Pause() {
   if (_clock->state == State::Playing) _clock->state = State::Paused;
 }

@@ -13,7 +13,8 @@ class TweenSystem;
 
 namespace Runtime::Detail {
 
-/// A path that needs no call of its own: a straight line on one property of a transform.
+/// How the frame pass shows a tween by itself: a straight line on one property of a transform, once
+/// its start is read. Any other path, and a straight one before that, goes through the timeline.
 enum class Path : std::uint8_t { Custom, Position, LocalPosition, LocalScale };
 
 /// What a tween changes from frame to frame. The tween system keeps those of its tweens side by side,
@@ -22,7 +23,7 @@ enum class Path : std::uint8_t { Custom, Position, LocalPosition, LocalScale };
 struct TweenClock {
   enum class State : std::uint8_t { Playing, Paused, Complete, Killed };
 
-  /// For a straight path, which reads `from` when it is first shown.
+  /// For a straight path.
   Transform* transform = nullptr;
   Vec3 from{0};
   Vec3 to{0};
@@ -34,10 +35,9 @@ struct TweenClock {
   Path path = Path::Custom;
   bool isBackward : 1 = false;
   bool isUnscaled : 1 = false;
-  bool hasFrom : 1 = false;
 };
 
-/// Shows a straight path at `time`, from 0 to 1 and not yet eased, once its start is known.
+/// Shows a straight path at `time`, from 0 to 1 and not yet eased.
 [[gnu::always_inline]] inline void ShowStraight(TweenClock& clock, float time) {
   Transform& transform = *clock.transform;
   // `mix` rather than `Lerp`, because it lands exactly on its end.
@@ -114,8 +114,6 @@ class Timeline {
   virtual void Show(float time) = 0;
 
   void SetSeconds(float seconds) { _clock->seconds = seconds; }
-  /// Runs along a straight path to `to`.
-  void SetStraightPath(Transform& transform, Path path, Vec3 to);
   TweenClock& GetClock() { return *_clock; }
 
  private:

@@ -53,8 +53,9 @@ void TweenSystem::Update() {
   };
   const std::uint64_t expiries = Object::CountExpiries();
   // By index, since completion steps start new tweens, which may move the clocks.
+  TweenClock* clocks = _clocks.data();
   for (std::size_t i = 0, count = _clocks.size(); i < count; ++i) {
-    TweenClock& clock = _clocks[i];
+    TweenClock& clock = clocks[i];
     if (clock.state != State::Playing || mayHaveLostTarget()) [[unlikely]] {
       if (clock.state == State::Killed) {
         needsPruning = true;
@@ -69,7 +70,7 @@ void TweenSystem::Update() {
     }
     clock.elapsed += clock.isUnscaled ? unscaledSeconds : scaledSeconds;
     // Most tweens are in the middle of a straight pass, which needs nothing but the clock.
-    if (clock.path != Path::Custom && clock.hasFrom && clock.elapsed < clock.seconds) {
+    if (clock.path != Path::Custom && clock.elapsed < clock.seconds) {
       const float time = clock.elapsed / clock.seconds;
       Detail::ShowStraight(clock, clock.isBackward ? 1 - time : time);
       continue;
@@ -81,6 +82,7 @@ void TweenSystem::Update() {
       ReportCurrentException(timeline.GetTarget());
       timeline.Kill();
     }
+    clocks = _clocks.data();
   }
   // Should a target have died during the pass, the count has moved on and the next pass looks.
   _targetsLiveAt = expiries;

@@ -37,22 +37,26 @@ class PropertyTimeline final : public Timeline {
 class StraightTimeline final : public Timeline {
  public:
   StraightTimeline(Transform& target, Detail::Path path, Vec3 to, float seconds)
-      : Timeline(target, seconds) {
-    SetStraightPath(target, path, to);
+      : Timeline(target, seconds), _path(path) {
+    GetClock().transform = &target;
+    GetClock().to = to;
   }
 
  private:
   void Show(float time) override {
     Detail::TweenClock& clock = GetClock();
-    if (!clock.hasFrom) {
+    if (clock.path == Detail::Path::Custom) {
       const Transform& target = *clock.transform;
-      clock.from = clock.path == Detail::Path::Position        ? target.GetPosition()
-                   : clock.path == Detail::Path::LocalPosition ? target.GetLocalPosition()
-                                                               : target.GetLocalScale();
-      clock.hasFrom = true;
+      clock.from = _path == Detail::Path::Position        ? target.GetPosition()
+                   : _path == Detail::Path::LocalPosition ? target.GetLocalPosition()
+                                                          : target.GetLocalScale();
+      // From now on the frame pass shows it by itself.
+      clock.path = _path;
     }
     Detail::ShowStraight(clock, time);
   }
+
+  Detail::Path _path;
 };
 
 Tween StartStraight(Transform& target, Detail::Path path, Vec3 to, float seconds) {
