@@ -119,8 +119,13 @@ BENCHMARK(BuildGrid<Fast, Fine>)->Name("FireGrid");
 BENCHMARK(BuildGrid<Plain, Fine>)->Name("FireGridPlain");
 BENCHMARK(BuildGrid<Fast, Coarse>)->Name("FireGridCoarse");
 BENCHMARK(BuildGrid<Plain, Coarse>)->Name("FireGridCoarsePlain");
-BENCHMARK(Spread<KovFireSpreadPass>)->Name("FireSpread");
-BENCHMARK(Spread<PlainFire::Spreader>)->Name("FireSpreadPlain");
+// The fast pass shares its work between threads: the time is the wall's, the processor time that of
+// every thread.
+BENCHMARK(Spread<KovFireSpreadPass>)->Name("FireSpread")->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Spread<PlainFire::Spreader>)
+    ->Name("FireSpreadPlain")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace Benchmarks

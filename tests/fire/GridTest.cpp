@@ -252,9 +252,10 @@ TEST(FireSpreader, RequestsMergeIntoOnePassAndStopEndsTheWorker) {
 }
 
 TEST(FireSpreader, AStopEndsAPassLongBeforeTheLastCell) {
-  // Many short rows, and one long one.
-  for (const AxisIndexes& lengths : {AxisIndexes(3, 64, 1), AxisIndexes(50000, 1, 1)}) {
-    std::vector<int> everyCell(static_cast<std::size_t>(lengths.x) * lengths.y);
+  // Many short rows, one long one, and planes enough that threads share the pass.
+  for (const AxisIndexes& lengths :
+       {AxisIndexes(3, 64, 1), AxisIndexes(50000, 1, 1), AxisIndexes(40, 40, 40)}) {
+    std::vector<int> everyCell(static_cast<std::size_t>(lengths.x) * lengths.y * lengths.z);
     std::iota(everyCell.begin(), everyCell.end(), 0);
     KovGridInfo grid = MakeGrid(lengths, everyCell);
     std::ranges::fill(grid.hitPoint, KovGridInfo::IgnitedHitPoint);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <span>
+#include <thread>
 
 namespace Kovenza::Engine::Systems::FireSystem {
 
@@ -21,7 +22,105 @@ constexpr int BitsPerMark = 64;
 /// With three the cells visited together share no neighbour, so that none waits for another.
 constexpr int RowLag = 3;
 
+/// Below this a pass is not worth sharing between threads.
+constexpr int MinCellsToShare = 1 << 13;
+
+int CountHelpers(const KovGridInfo& grid) {
+  if (grid.GetCellCount() < MinCellsToShare || grid.zLength < 2) return 0;
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(processors, 1, KovFireSpreadPass::MaxWorkers) - 1;
+}
+
+/// Lets another thread of the processor core run while this one waits.
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 }  // namespace
+
+KovFireSpreadPass::Helpers::Helpers(int count) {
+  _threads.reserve(count);
+  for (int i = 0; i < count; ++i) _threads.emplace_back([this] { Serve(); });
+}
+
+KovFireSpreadPass::Helpers::~Helpers() {
+  _isEnding = true;
+  _round.fetch_add(1, std::memory_order_release);
+  _round.notify_all();
+}
+
+void KovFireSpreadPass::Helpers::Run(const std::function<void()>& work) {
+  if (_threads.empty()) {
+    work();
+    return;
+  }
+  _work = &work;
+  _busy.store(static_cast<int>(_threads.size()), std::memory_order_relaxed);
+  _round.fetch_add(1, std::memory_order_release);
+  _round.notify_all();
+  work();
+  for (int busy; (busy = _busy.load(std::memory_order_acquire)) != 0;) _busy.wait(busy);
+}
+
+void KovFireSpreadPass::Helpers::Serve() {
+  // A run begins only once every helper has ended the one before, so none is missed.
+  for (unsigned seen = 0;;) {
+    _round.wait(seen, std::memory_order_acquire);
+    seen = _round.load(std::memory_order_acquire);
+    if (_isEnding) return;
+    (*_work)();
+    if (_busy.fetch_sub(1, std::memory_order_acq_rel) == 1) _busy.notify_all();
+  }
+}
+
+KovFireSpreadPass::Progress::Progress(int planes)
+    : _count(planes), _planes(std::make_unique<Plane[]>(planes)) {}
+
+void KovFireSpreadPass::Progress::Reset() {
+  for (Plane& plane : std::span(_planes.get(), _count)) {
+    plane.rows.store(0, std::memory_order_relaxed);
+  }
+  _next.store(0, std::memory_order_relaxed);
+}
+
+// A waiter that goes to sleep counts itself first, and the thread that advances looks at the count
+// only after it has: one of the two sees the other.
+void KovFireSpreadPass::Progress::Advance(int plane, int rows) {
+  Plane& at = _planes[plane];
+  at.rows.fetch_add(rows, std::memory_order_seq_cst);
+  if (at.sleepers.load(std::memory_order_seq_cst) != 0) at.rows.notify_all();
+}
+
+bool KovFireSpreadPass::Progress::Await(int plane, int rows) {
+  Plane& at = _planes[plane];
+  // The plane before is usually a band of rows or so ahead, which takes microseconds. A thread that
+  // sleeps may wake only milliseconds later on a busy machine, and stall the planes behind it; so
+  // it first spins for about half a millisecond.
+  constexpr int Spins = 1 << 14;
+  for (int spin = 0; spin < Spins; ++spin) {
+    if (const int done = at.rows.load(std::memory_order_acquire); done >= rows) {
+      return done < Stopped;
+    }
+    Relax();
+  }
+  at.sleepers.fetch_add(1, std::memory_order_seq_cst);
+  int done = at.rows.load(std::memory_order_seq_cst);
+  while (done < rows) {
+    at.rows.wait(done, std::memory_order_seq_cst);
+    done = at.rows.load(std::memory_order_seq_cst);
+  }
+  at.sleepers.fetch_sub(1, std::memory_order_relaxed);
+  return done < Stopped;
+}
+
+void KovFireSpreadPass::Progress::Abandon() {
+  for (Plane& plane : std::span(_planes.get(), _count)) {
+    plane.rows.fetch_or(Stopped, std::memory_order_seq_cst);
+    plane.rows.notify_all();
+  }
+}
 
 KovFireSpreadPass::KovFireSpreadPass(KovGridInfo& grid, Runtime::Random random,
                                      std::stop_token stop)
@@ -31,7 +130,9 @@ KovFireSpreadPass::KovFireSpreadPass(KovGridInfo& grid, Runtime::Random random,
       _places(Locate(grid)),
       _marks((grid.GetCellCount() + BitsPerMark - 1) / BitsPerMark),
       _hotRows(grid.yLength * grid.zLength),
-      _processed(grid.GetCellCount()) {
+      _processed(grid.GetCellCount()),
+      _progress(grid.zLength),
+      _helpers(CountHelpers(grid)) {
   MarkAll();
 }
 
@@ -54,23 +155,43 @@ auto KovFireSpreadPass::Locate(const KovGridInfo& grid) -> std::vector<Place> {
 
 void KovFireSpreadPass::MarkAll() {
   _ignitions = _grid.ignitions.Get();
-  for (int index = 0; index < _grid.GetCellCount(); ++index) {
-    const bool isHot = _grid.hitPoint[index] < KovGridInfo::HotHitPoint;
-    if (isHot) _hotRows[GetRow(index)] = true;
-    if (isHot || _grid.smoke[index] > 0) Mark(index);
+  const int cells = _grid.GetCellCount();
+  for (int word = 0; word < std::ssize(_marks); ++word) {
+    std::uint64_t marks = GetMarks(word);
+    for (int bit = 0, index = word * BitsPerMark; bit < BitsPerMark && index < cells;
+         ++bit, ++index) {
+      const bool isHot = _grid.hitPoint[index] < KovGridInfo::HotHitPoint;
+      if (isHot) _hotRows[GetRow(index)] = true;
+      if (isHot || _grid.smoke[index] > 0) marks |= std::uint64_t{1} << bit;
+    }
+    _marks[word] = marks;
   }
+}
+
+void KovFireSpreadPass::SetMarks(int word, std::uint64_t marks) {
+  // Most cells are marked already, and then no word is locked.
+  if ((GetMarks(word) & marks) == marks) return;
+  _marks[word].Update([&](std::uint64_t old) { return old | marks; });
+}
+
+void KovFireSpreadPass::Unmark(int index) {
+  const std::uint64_t mark = std::uint64_t{1} << (index & 63);
+  if ((GetMarks(index >> 6) & mark) == 0) return;
+  _marks[index >> 6].Update([&](std::uint64_t old) { return old & ~mark; });
 }
 
 void KovFireSpreadPass::MarkThree(int index) {
   const int bit = index & (BitsPerMark - 1);
-  _marks[index >> 6] |= std::uint64_t{7} << bit;
-  if (bit > BitsPerMark - 3) _marks[(index >> 6) + 1] |= std::uint64_t{7} >> (BitsPerMark - bit);
+  SetMarks(index >> 6, std::uint64_t{7} << bit);
+  if (bit > BitsPerMark - 3) SetMarks((index >> 6) + 1, std::uint64_t{7} >> (BitsPerMark - bit));
 }
 
 bool KovFireSpreadPass::IsAnyMarked(int first, int end) const {
   const int firstWord = first / BitsPerMark, endWord = (end + BitsPerMark - 1) / BitsPerMark;
-  return std::any_of(_marks.begin() + firstWord, _marks.begin() + endWord,
-                     [](std::uint64_t word) { return word != 0; });
+  for (int word = firstWord; word < endWord; ++word) {
+    if (GetMarks(word) != 0) return true;
+  }
+  return false;
 }
 
 bool KovFireSpreadPass::SpreadFire(float hitDelta) {
@@ -78,23 +199,13 @@ bool KovFireSpreadPass::SpreadFire(float hitDelta) {
   _hitDelta = hitDelta;
   _wasAnyHot = false;
 
-  const int xLength = _grid.xLength, rows = _grid.yLength * _grid.zLength;
-  bool isStopped = false;
-  for (int firstRow = 0; firstRow < rows && !isStopped; firstRow += BandRows) {
-    const int endRow = std::min(firstRow + BandRows, rows);
-    if (!IsAnyMarked(firstRow * xLength, endRow * xLength)) continue;
-    // Burning draws random numbers, which must come in index order.
-    const bool isAnyHot = std::any_of(_hotRows.begin() + firstRow, _hotRows.begin() + endRow,
-                                      [](std::uint8_t isHot) { return isHot != 0; });
-    if (isAnyHot) {
-      VisitInOrder(firstRow, endRow);
-    } else {
-      VisitInterleaved(firstRow, endRow);
-    }
-    isStopped = _stop.stop_requested();
+  _progress.Reset();
+  {
+    const std::stop_callback abandon(_stop, [this] { _progress.Abandon(); });
+    _helpers.Run([this] { SpreadOverPlanes(); });
   }
 
-  if (!isStopped) {
+  if (!_stop.stop_requested()) {
     VentBorders();
     UpdateBurnAmounts();
   }
@@ -103,7 +214,36 @@ bool KovFireSpreadPass::SpreadFire(float hitDelta) {
   return _wasAnyHot;
 }
 
-void KovFireSpreadPass::VisitInOrder(int firstRow, int endRow) {
+// A cell reaches one row and one plane either way. So once a plane has done all its rows up to two
+// beyond a row, the next plane may visit that row: it finds the plane before as far done as a visit
+// in index order would, and the rest of that plane keeps to rows that it does not reach.
+void KovFireSpreadPass::SpreadOverPlanes() {
+  const int xLength = _grid.xLength, yLength = _grid.yLength;
+  unsigned visits = 0;
+  for (int z = _progress.Claim(); z < _grid.zLength; z = _progress.Claim()) {
+    for (int y = 0; y < yLength; y += BandRows) {
+      const int endY = std::min(y + BandRows, yLength);
+      if (z > 0 && !_progress.Await(z - 1, std::min(endY + 2, yLength))) return;
+      const int firstRow = z * yLength + y, endRow = z * yLength + endY;
+      if (IsAnyMarked(firstRow * xLength, endRow * xLength)) {
+        const bool isAnyHot = std::any_of(_hotRows.begin() + firstRow, _hotRows.begin() + endRow,
+                                          [](std::uint8_t isHot) { return isHot != 0; });
+        if (!isAnyHot) {
+          VisitInterleaved(firstRow, endRow, visits);
+        } else if (z == 0 || _progress.Await(z - 1, yLength)) {
+          // Burning draws random numbers, which must come in index order: after every earlier row.
+          VisitInOrder(firstRow, endRow, visits);
+        } else {
+          return;
+        }
+      }
+      if (_stop.stop_requested()) return;
+      _progress.Advance(z, endY - y);
+    }
+  }
+}
+
+void KovFireSpreadPass::VisitInOrder(int firstRow, int endRow, unsigned& visits) {
   const int xLength = _grid.xLength;
   for (int row = firstRow; row < endRow; ++row) {
     // Set again by any cell of the row that is hot at its turn, or that a later cell heats.
@@ -111,16 +251,16 @@ void KovFireSpreadPass::VisitInOrder(int firstRow, int endRow) {
     const int end = (row + 1) * xLength;
     // Words are read afresh, since visits mark cells further on.
     for (int index = row * xLength; index < end;) {
-      const std::uint64_t word = _marks[index >> 6] >> (index & 63);
+      const std::uint64_t word = GetMarks(index >> 6) >> (index & 63);
       if (word == 0) {
         index = (index | (BitsPerMark - 1)) + 1;
         continue;
       }
       index += std::countr_zero(word);
       if (index >= end) break;
-      Visit(index);
+      Visit(index, true);
       ++index;
-      if (IsStopDue()) {
+      if (IsStopDue(visits)) {
         _hotRows[row] = true;  // For all it knows.
         return;
       }
@@ -128,13 +268,13 @@ void KovFireSpreadPass::VisitInOrder(int firstRow, int endRow) {
   }
 }
 
-bool KovFireSpreadPass::IsStopDue() {
+bool KovFireSpreadPass::IsStopDue(unsigned& visits) const {
   // However long its rows, a pass looks often enough, and not so often that looking costs.
   constexpr unsigned VisitsBetweenLooks = 1 << 12;
-  return ++_visitsSinceLook % VisitsBetweenLooks == 0 && _stop.stop_requested();
+  return ++visits % VisitsBetweenLooks == 0 && _stop.stop_requested();
 }
 
-void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
+void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow, unsigned& visits) {
   const int xLength = _grid.xLength, bandRows = endRow - firstRow;
   const int steps = xLength + RowLag * (bandRows - 1);
   Runs runs;
@@ -152,8 +292,8 @@ void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
       const int index = (firstRow + row) * xLength + x;
       const bool isRunGoingOn = run.cell >= 0;
       if (!isRunGoingOn && !IsMarked(index)) continue;
-      // No cell of the band is hot, unless an ignition is racing this pass; and one in open air
-      // has nothing to burn.
+      // No cell of the band is hot, unless an ignition is racing this pass, which the next pass
+      // finds; and one in open air has nothing to burn.
       const bool isOpenAir = _places[index] == Place::OpenAir;
       if (isRunGoingOn && isOpenAir && run.mean > 0) {
         cells[row] = index;
@@ -165,7 +305,7 @@ void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
       if (isOpenAir && _grid.smoke[index] > 0) {
         StartRun(run, index);
       } else {
-        Visit(index);
+        Visit(index, false);
       }
     }
     if (runsGoingOn != 0) ShareSmokeAlongRuns(cells, runsGoingOn, runs);
@@ -173,7 +313,7 @@ void KovFireSpreadPass::VisitInterleaved(int firstRow, int endRow) {
     const bool isAnyRunGoingOn =
         std::ranges::any_of(runs, [](const Run& run) { return run.cell >= 0; });
     step = isAnyRunGoingOn ? step + 1 : FindStep(firstRow, bandRows, step + 1);
-    if (IsStopDue()) break;
+    if (IsStopDue(visits)) break;
   }
   for (Run& run : runs) EndRun(run);
 }
@@ -184,7 +324,7 @@ int KovFireSpreadPass::FindStep(int firstRow, int bandRows, int from) const {
   for (int row = 0; row < bandRows; ++row) {
     const int first = (firstRow + row) * xLength, end = first + xLength;
     for (int index = first + std::max(0, from - RowLag * row); index < end;) {
-      const std::uint64_t word = _marks[index >> 6] >> (index & 63);
+      const std::uint64_t word = GetMarks(index >> 6) >> (index & 63);
       if (word == 0) {
         index = (index | (BitsPerMark - 1)) + 1;
         continue;
@@ -232,8 +372,8 @@ void KovFireSpreadPass::EndRun(Run& run) {
   run.cell = -1;
 }
 
-void KovFireSpreadPass::Visit(int index) {
-  const bool isHot = _grid.hitPoint[index] < KovGridInfo::HotHitPoint;
+void KovFireSpreadPass::Visit(int index, bool mayBurn) {
+  const bool isHot = mayBurn && _grid.hitPoint[index] < KovGridInfo::HotHitPoint;
   // Read before the cell burns itself: the mean replaces the smoke that this adds.
   const float smoke = _grid.smoke[index];
   if (!isHot && !(smoke > 0)) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "fire/grid/KovGridInfo.h"
@@ -16,6 +20,10 @@ namespace Kovenza::Engine::Systems::FireSystem {
 /// may be hot or smoky: those that earlier passes heated or smoked, and those that an ignition
 /// (`KovGridInfo::ignitions`) or the grid it was made with had hot. So its cost follows the fire
 /// and its smoke, not the size of the grid.
+///
+/// On a large grid a pass shares its planes of z with a few helper threads of its own, each plane
+/// following the one before closely enough that every cell still finds what a visit in index order
+/// would find. A copy of a pass has helpers of its own.
 class KovFireSpreadPass {
  public:
   /// The smoke that a cell gives off when it is burnt, and that a border cell vents in one pass.
@@ -29,7 +37,62 @@ class KovFireSpreadPass {
   /// Returns whether any cell was hot. A pass that was stopped leaves the grid part done.
   bool SpreadFire(float hitDelta);
 
+  /// The most threads, the calling one among them, that share a pass.
+  static constexpr int MaxWorkers = 4;
+
  private:
+  /// Threads that run the same work beside the calling thread, waiting in between.
+  class Helpers {
+   public:
+    explicit Helpers(int count);
+    Helpers(const Helpers& other) : Helpers(static_cast<int>(other._threads.size())) {}
+    Helpers& operator=(const Helpers&) = delete;
+    ~Helpers();
+
+    /// Runs `work` on every helper and on the calling thread, and returns once all have ended it.
+    void Run(const std::function<void()>& work);
+
+   private:
+    void Serve();
+
+    std::atomic<unsigned> _round = 0;  ///< Raised for each run, and to end.
+    std::atomic<int> _busy = 0;        ///< Helpers yet to end the run.
+    std::atomic<bool> _isEnding = false;
+    const std::function<void()>* _work = nullptr;  ///< Of the run under way.
+    std::vector<std::jthread> _threads;            ///< Last, so that they end first.
+  };
+
+  /// How far each plane of z has come in a pass, in rows of x, which the threads wait on.
+  class Progress {
+   public:
+    explicit Progress(int planes);
+    Progress(const Progress& other) : Progress(other._count) {}
+    Progress& operator=(const Progress&) = delete;
+
+    /// For a new pass: no plane claimed or begun.
+    void Reset();
+    /// The next plane for a thread to take, in order; the plane count once all are taken.
+    int Claim() { return _next.fetch_add(1, std::memory_order_relaxed); }
+    /// Makes `rows` more rows of `plane` done, and all that their visits wrote visible.
+    void Advance(int plane, int rows);
+    /// Waits until `rows` rows of `plane` are done, and sees what their visits wrote; false once
+    /// the pass is stopped.
+    bool Await(int plane, int rows);
+    /// Wakes every waiter for good, which then finds the pass stopped.
+    void Abandon();
+
+   private:
+    struct alignas(64) Plane {
+      std::atomic<int> rows = 0;      ///< Done, and `Stopped` once the pass is stopped.
+      std::atomic<int> sleepers = 0;  ///< Threads asleep on `rows`.
+    };
+    static constexpr int Stopped = 1 << 30;
+
+    int _count;
+    std::unique_ptr<Plane[]> _planes;
+    std::atomic<int> _next = 0;
+  };
+
   /// Where a cell lies, which decides how its smoke can be shared quickly.
   enum class Place : std::uint8_t {
     Edge,     ///< On a face of the grid, so that it lacks some of its 26 neighbours.
@@ -41,11 +104,14 @@ class KovFireSpreadPass {
 
   /// Marks every cell that is hot or smoky, as a pass finds them.
   void MarkAll();
-  bool IsMarked(int index) const { return (_marks[index >> 6] >> (index & 63) & 1) != 0; }
-  void Mark(int index) { _marks[index >> 6] |= std::uint64_t{1} << (index & 63); }
+  /// Threads that share a pass mark cells of neighbouring rows, which may share a word.
+  std::uint64_t GetMarks(int word) const { return _marks[word].Get(); }
+  bool IsMarked(int index) const { return (GetMarks(index >> 6) >> (index & 63) & 1) != 0; }
+  void SetMarks(int word, std::uint64_t marks);
+  void Mark(int index) { SetMarks(index >> 6, std::uint64_t{1} << (index & 63)); }
   /// Marks a cell and the two after it.
   void MarkThree(int index);
-  void Unmark(int index) { _marks[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
+  void Unmark(int index);
   bool IsAnyMarked(int first, int end) const;
 
   /// Rows of x visited side by side, each a few cells behind the one before, where none of them
@@ -64,15 +130,20 @@ class KovFireSpreadPass {
   using Runs = std::array<Run, BandRows>;
 
   int GetRow(int index) const { return index / _grid.xLength; }
-  /// Whether `_stop` has been asked, looking only now and then.
-  bool IsStopDue();
-  void VisitInOrder(int firstRow, int endRow);
-  void VisitInterleaved(int firstRow, int endRow);
+  /// The share of a pass of each thread: planes of z, in order, until none is left.
+  void SpreadOverPlanes();
+  /// Whether `_stop` has been asked, looking only now and then; `visits` counts for the thread.
+  bool IsStopDue(unsigned& visits) const;
+  void VisitInOrder(int firstRow, int endRow, unsigned& visits);
+  void VisitInterleaved(int firstRow, int endRow, unsigned& visits);
   /// The first step of a band, from `from` on, at which a row has a marked cell.
   int FindStep(int firstRow, int bandRows, int from) const;
   /// Writes the rest of a run's mean.
   void EndRun(Run& run);
-  void Visit(int index);
+  /// Evens out the cell's smoke and, if `mayBurn`, burns around it when it is hot. Rows that may
+  /// hold no hot cell pass false: a cell that an ignition heats during a pass then burns from the
+  /// next pass on, and burning stays in index order whichever thread visits the cell.
+  void Visit(int index, bool mayBurn);
 
   void BurnAround(Model::AxisIndexes cell);
   void ApplySpread(int index, float amount);
@@ -103,18 +174,20 @@ class KovFireSpreadPass {
   Model::KovGridInfo& _grid;
   Runtime::Random _random;
   std::stop_token _stop;
-  std::vector<Place> _places;            ///< Per cell.
-  std::vector<std::uint64_t> _marks;     ///< A bit per cell: it may be hot or smoky.
+  std::vector<Place> _places;                                ///< Per cell.
+  std::vector<Model::KovSharedValue<std::uint64_t>> _marks;  ///< A bit per cell: hot or smoky.
   std::vector<std::uint8_t> _hotRows;    ///< Per row of x: a cell of it may be hot.
   std::vector<std::uint8_t> _processed;  ///< Per cell: already burnt in this pass.
   std::vector<int> _burnt;               ///< The cells burnt in this pass.
   unsigned _ignitions = 0;               ///< The grid's count when its hot cells were last marked.
-  unsigned _visitsSinceLook = 0;         ///< For `IsStopDue`.
   bool _isFuelBurnt = true;  ///< Some fuel burnt since the burn amounts were last worked out.
 
-  // Of the pass under way.
+  // Of the pass under way. Rows with a hot cell are visited by one thread at a time, in order.
   float _hitDelta = 0;
   bool _wasAnyHot = false;
+
+  Progress _progress;
+  Helpers _helpers;  ///< Last, so that they end before anything they use is destroyed.
 };
 
 }  // namespace Kovenza::Engine::Systems::FireSystem

@@ -10,9 +10,10 @@
 
 namespace Kovenza::Engine::Systems::FireSystem {
 
-/// Advances the fire on one grid, on a worker thread of its own: one pass for each wake-up. All its
-/// operations are for the main thread. Destroying it waits for the worker, which leaves a pass that
-/// is under way after a few rows of cells.
+/// Advances the fire on one grid, on a worker thread of its own, which on a large grid shares each
+/// pass with the pass's helpers: one pass for each wake-up. All its operations are for the main
+/// thread. Destroying it waits for the worker, which leaves a pass that is under way after a few
+/// rows of cells.
 class KovFireSpreader {
  public:
   explicit KovFireSpreader(std::shared_ptr<Model::KovGridInfo> grid,
