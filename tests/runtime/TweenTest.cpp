@@ -124,7 +124,9 @@ TEST_F(TweenTest, LoopsPauseAndResume) {
                           .SetEase(Ease::Linear)
                           .SetLoops(Tween::Endless, LoopType::Yoyo);
   Tweens::RotateBy(transform, {0, 360, 0}, 1).SetEase(Ease::Linear).SetLoops(Tween::Endless);
-  Tweens::Scale(transform, Vec3(3), 1).SetEase(Ease::Linear).SetLoops(Tween::Endless, LoopType::Yoyo);
+  Tweens::Scale(transform, Vec3(3), 1)
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::Endless, LoopType::Yoyo);
   app.Step(75);
   Tweens::PauseAll(transform);
   app.Step(20);

@@ -17,9 +17,9 @@ namespace Runtime::Detail {
 /// its start is read. Any other path, and a straight one before that, goes through the timeline.
 enum class Path : std::uint8_t { Custom, Position, LocalPosition, LocalScale };
 
-/// What a tween changes from frame to frame. The tween system keeps those of its tweens side by side,
-/// in the order they were made, so that a frame runs through them in one pass; a tween in a sequence
-/// keeps its own.
+/// What a tween changes from frame to frame. The tween system keeps those of its tweens side by
+/// side, in the order they were made, so that a frame runs through them in one pass; a tween in a
+/// sequence keeps its own.
 struct TweenClock {
   enum class State : std::uint8_t { Playing, Paused, Complete, Killed };
 

@@ -6,9 +6,9 @@
 
 namespace Runtime {
 
-using Detail::TweenClock;
 using Detail::Path;
 using Detail::Timeline;
+using Detail::TweenClock;
 using State = TweenClock::State;
 
 TweenSystem::TweenSystem() = default;
