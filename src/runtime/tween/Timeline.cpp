@@ -51,11 +51,10 @@ void Timeline::Complete() {
 void Timeline::Nest() {
   isNested = true;
   isReusable = true;
-  if (_clock == &_ownClock) return;
+  TweenClock& slot = *_clock;
+  UseOwnClock();
   // The tween system lets go of the slot it kept.
-  _ownClock = *_clock;
-  _clock->state = State::Killed;
-  _clock = &_ownClock;
+  if (&slot != _clock) slot.state = State::Killed;
 }
 
 void Timeline::Seek(float seconds) {

@@ -121,6 +121,12 @@ class Timeline {
 
   void ShowPass(float time) { Show(_clock->isBackward ? 1 - time : time); }
   void EndPass();
+  /// Goes on with a copy of the clock, for a tween that leaves the tween system's.
+  void UseOwnClock() {
+    if (_clock == &_ownClock) return;
+    _ownClock = *_clock;
+    _clock = &_ownClock;
+  }
 
   /// Game code may start tweens, which moves the tween system's clocks, so no reference to one is
   /// kept across a call of `Show` or of a completion step.

@@ -15,13 +15,7 @@ TweenSystem::TweenSystem() = default;
 
 TweenSystem::~TweenSystem() {
   // A timeline that outlives the system, in a sequence or a step being run, takes its clock along.
-  for (std::size_t i = 0; i < _timelines.size(); ++i) {
-    Timeline& timeline = *_timelines[i];
-    if (timeline._clock == &_clocks[i]) {
-      timeline._ownClock = _clocks[i];
-      timeline._clock = &timeline._ownClock;
-    }
-  }
+  for (const auto& timeline : _timelines) timeline->UseOwnClock();
 }
 
 Tween TweenSystem::Add(std::shared_ptr<Timeline> timeline) {
@@ -93,18 +87,14 @@ void TweenSystem::Prune() {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < _clocks.size(); ++i) {
     Timeline& timeline = *_timelines[i];
-    const bool usesSlot = timeline._clock == &_clocks[i];
     if (_clocks[i].state == State::Killed) {
       // Someone may still hold the timeline for a moment; a handle to it must stay harmless.
-      if (usesSlot) {
-        timeline._ownClock = _clocks[i];
-        timeline._clock = &timeline._ownClock;
-      }
+      timeline.UseOwnClock();
       continue;
     }
     if (kept != i) {
       _clocks[kept] = _clocks[i];
-      if (usesSlot) timeline._clock = &_clocks[kept];
+      timeline._clock = &_clocks[kept];
       _timelines[kept] = std::move(_timelines[i]);
     }
     ++kept;
