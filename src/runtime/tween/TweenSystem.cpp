@@ -40,22 +40,19 @@ void TweenSystem::Update() {
   bool needsPruning = false;
   // Targets die at the end of a frame, but a step may also let go of the last reference to one.
   // The count only goes up, so it differs from when the targets were last seen alive as soon as
-  // any of them may have died.
-  const std::uint64_t targetsLiveAt = _targetsLiveAt;
-  const auto mayHaveLostTarget = [targetsLiveAt] {
-    return Object::CountExpiries() != targetsLiveAt;
-  };
+  // any of them may have died. Only game code can move it, so it is read again after that.
   const std::uint64_t expiries = Object::CountExpiries();
+  bool mayHaveLostTarget = expiries != _targetsLiveAt;
   // By index, since completion steps start new tweens, which may move the clocks.
   TweenClock* clocks = _clocks.data();
   for (std::size_t i = 0, count = _clocks.size(); i < count; ++i) {
     TweenClock& clock = clocks[i];
-    if (clock.state != State::Playing || mayHaveLostTarget()) [[unlikely]] {
+    if (clock.state != State::Playing || mayHaveLostTarget) [[unlikely]] {
       if (clock.state == State::Killed) {
         needsPruning = true;
         continue;
       }
-      if (mayHaveLostTarget() && _timelines[i]->HasTargetEnded()) {
+      if (mayHaveLostTarget && _timelines[i]->HasTargetEnded()) {
         clock.state = State::Killed;
         needsPruning = true;
         continue;
@@ -77,6 +74,7 @@ void TweenSystem::Update() {
       timeline.Kill();
     }
     clocks = _clocks.data();
+    mayHaveLostTarget = Object::CountExpiries() != _targetsLiveAt;
   }
   // Should a target have died during the pass, the count has moved on and the next pass looks.
   _targetsLiveAt = expiries;
