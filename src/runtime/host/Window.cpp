@@ -93,7 +93,9 @@ WindowPtr OpenWindow(const std::string& title, bool isOffscreen) {
 GlContextPtr CreateGlContext(SDL_Window* window) {
   GlContextPtr context(SDL_GL_CreateContext(window), SDL_GL_DeleteContext);
   if (!context) throw DisplayError("Cannot draw with OpenGL ES 3.0: {}", SDL_GetError());
-  SDL_GL_SetSwapInterval(1);
+  // A frame that misses the display's refresh is shown at once, not a whole refresh later, where
+  // the driver can; elsewhere each frame waits for the refresh.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   return context;
 }
 
