@@ -18,6 +18,8 @@ class AnyRef {
 
   bool IsSameAs(const AnyRef& other) const { return _target == other._target; }
   std::size_t GetHash() const { return std::hash<const void*>()(_target._anchor); }
+  /// Asks the cache for what checking the handle reads, ahead of a loop over many.
+  void Prefetch() const { __builtin_prefetch(_target._anchor); }
 
  protected:
   AnyRef() = default;

@@ -109,7 +109,9 @@ bool ShapesTouch(const btCollisionObject& a, const btCollisionObject& b) {
 
 ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t serial, btCollisionWorld& world)
     : _collider(collider),
-      _parts{&collider, &collider.GetTransform(), &collider.GetSceneObject()},
+      _component(&collider),
+      _transform(&collider.GetTransform()),
+      _sceneObject(&collider.GetSceneObject()),
       _serial(serial),
       _world(world) {
   _object.setUserPointer(this);

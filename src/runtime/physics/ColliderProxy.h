@@ -2,10 +2,11 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
-#include <array>
 #include <memory>
 
 #include "runtime/physics/Collider.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/scene/Transform.h"
 
 class btCollisionWorld;
 
@@ -53,10 +54,15 @@ class ColliderProxy {
 
   /// Whether `Sync` has anything to do.
   bool IsStale() const { return ReadState() != _state; }
-  /// Asks the cache for what `IsStale` reads, ahead of a loop over many. Harmless once the
-  /// collider is gone: a prefetch reads nothing.
+  /// Asks the cache for what `IsStale` reads, ahead of a loop over many: first for what says
+  /// whether the collider is still there, then, once that has arrived, for the rest.
+  void PrefetchHandle() const { _collider.Prefetch(); }
   void Prefetch() const {
-    for (const void* part : _parts) __builtin_prefetch(part);
+    if (!_collider) return;
+    __builtin_prefetch(_component);
+    __builtin_prefetch(&_component->isTrigger);
+    _transform->PrefetchPose();
+    _sceneObject->PrefetchLayer();
   }
   void Sync(BodyProxy* body);
 
@@ -92,8 +98,11 @@ class ColliderProxy {
   void Leave();
 
   Ref<Collider> _collider;
-  /// The collider, its transform and its object, where `ReadState` looks.
-  std::array<const void*, 3> _parts;
+  /// Where `ReadState` looks, for `Prefetch` to ask for: the collider, its transform and its
+  /// object.
+  const Collider* _component;
+  const Transform* _transform;
+  const SceneObject* _sceneObject;
   State _state;
   std::uint64_t _serial;
   btCollisionWorld& _world;

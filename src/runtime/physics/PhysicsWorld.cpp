@@ -52,10 +52,11 @@ void PhysicsWorld::Step() {
 btCollisionWorld& PhysicsWorld::Synced() {
   const bool bodiesChanged = SyncBodies();
   // The colliders and what they read lie all over memory: ask for them a few colliders ahead,
-  // first the proxy and then, once it has arrived, what it points to.
+  // in three stages, each once what it points from has arrived.
   constexpr std::size_t Ahead = 8;
   for (std::size_t i = 0, count = _colliders.size(); i < count; ++i) {
-    if (i + 2 * Ahead < count) __builtin_prefetch(_colliders[i + 2 * Ahead].get());
+    if (i + 3 * Ahead < count) __builtin_prefetch(_colliders[i + 3 * Ahead].get());
+    if (i + 2 * Ahead < count) _colliders[i + 2 * Ahead]->PrefetchHandle();
     if (i + Ahead < count) _colliders[i + Ahead]->Prefetch();
     const auto& collider = _colliders[i];
     const bool isStale =

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/scene/Component.h"
+#include "runtime/scene/Transform.h"
 
 namespace Runtime {
 
@@ -21,13 +21,16 @@ class CallList {
     if (_hasGaps) CloseGaps();
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
       // The components lie apart in memory: ask for those a few calls ahead, and once one has
-      // arrived, for its transform, which most callbacks move.
+      // arrived, for the pose of its transform, which most callbacks move.
       if (i + 2 * PrefetchDistance < count) {
-        __builtin_prefetch(_components[i + 2 * PrefetchDistance]);
+        if (const Component* ahead = _components[i + 2 * PrefetchDistance]) {
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(&ahead->_transform);
+        }
       }
       if (i + PrefetchDistance < count) {
         if (const Component* ahead = _components[i + PrefetchDistance]) {
-          __builtin_prefetch(ahead->_transform);
+          ahead->_transform->PrefetchPose();
         }
       }
       if (Component* component = _components[i]) {

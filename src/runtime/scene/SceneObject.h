@@ -24,6 +24,8 @@ class SceneObject : public Object, public ComponentLookup<SceneObject> {
 
   /// From 0 to 31; `Project` knows their names.
   int GetLayer() const { return _layer; }
+  /// Asks the cache for the layer, ahead of a loop that reads it for many objects.
+  void PrefetchLayer() const { __builtin_prefetch(&_layer); }
   void SetLayer(int layer);
 
   Transform& GetTransform() const { return *_transform; }

@@ -66,6 +66,12 @@ class Transform : public Component {
   /// True for `ancestor` itself too.
   bool IsWithin(const Transform& ancestor) const;
 
+  /// Asks the cache for what reading and setting the local pose touch, ahead of a loop over many.
+  void PrefetchPose() const {
+    __builtin_prefetch(&_isStale, 1);
+    __builtin_prefetch(&_localScale, 1);
+  }
+
   /// Good until the hierarchy next changes.
   std::span<Transform* const> GetChildren() const { return _children; }
   int GetChildCount() const { return static_cast<int>(_children.size()); }
