@@ -87,6 +87,30 @@ TEST_F(TweenTest, DiesWithItsTargetAlsoFromInsideAnotherTweensStep) {
   EXPECT_FALSE(other.IsAlive());
 }
 
+TEST_F(TweenTest, StepsThatStartManyTweensLeaveTheRunningOnesWhole) {
+  std::vector<Ref<SceneObject>> others;
+  const auto startMany = [&] {
+    for (int i = 0; i < 100; ++i) {
+      others.push_back(SceneObject::Create("Other"));
+      Tweens::Move(others.back()->GetTransform(), {1, 0, 0}, 0.5f);
+    }
+  };
+  const Tween first = MoveRight(0.5f).OnComplete(startMany);
+  const Tween later = Tweens::Scale(transform, Vec3(2), 1).SetEase(Ease::Linear);
+  app.Step(31);
+  EXPECT_FALSE(first.IsAlive());
+  EXPECT_NEAR(transform.GetLocalScale().x, 1.52f, 1e-2);
+  const Tween completed = Tweens::MoveY(transform, 5, 1).OnComplete(startMany);
+  completed.Complete();
+  EXPECT_FALSE(completed.IsAlive());
+  app.Step(15);
+  EXPECT_NEAR(others.back()->GetTransform().GetPosition().x, 0.75f, 1e-2);
+  app.Step(16);
+  EXPECT_FALSE(later.IsAlive());
+  EXPECT_EQ(transform.GetLocalScale(), Vec3(2));
+  EXPECT_EQ(others.front()->GetTransform().GetPosition(), Vec3(1, 0, 0));
+}
+
 TEST_F(TweenTest, AnErrorEndsOnlyThatTweenOrStep) {
   Tweens::Value(transform, 0, 1, 1, [](float) { throw Error("bad write"); });
   MoveRight().OnComplete([] { throw Error("bad step"); });
@@ -100,11 +124,15 @@ TEST_F(TweenTest, LoopsPauseAndResume) {
                           .SetEase(Ease::Linear)
                           .SetLoops(Tween::Endless, LoopType::Yoyo);
   Tweens::RotateBy(transform, {0, 360, 0}, 1).SetEase(Ease::Linear).SetLoops(Tween::Endless);
+  Tweens::Scale(transform, Vec3(3), 1)
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::Endless, LoopType::Yoyo);
   app.Step(75);
   Tweens::PauseAll(transform);
   app.Step(20);
   EXPECT_NEAR(GetX(), 7.5f, 1e-2);
   EXPECT_THAT(transform.GetForward(), IsNear(Axis::Right));
+  EXPECT_THAT(transform.GetLocalScale(), IsNear(Vec3(2.5f)));
   hover.Play();
   app.Step(60);
   EXPECT_NEAR(GetX(), 2.5f, 1e-2);

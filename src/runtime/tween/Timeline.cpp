@@ -4,12 +4,15 @@
 
 namespace Runtime::Detail {
 
-Timeline::Timeline(const Object& target, float seconds)
-    : _seconds(seconds > 0 ? seconds : 0), _target(&target) {}
+using State = TweenClock::State;
+
+Timeline::Timeline(const Object& target, float seconds) : _target(&target) {
+  _ownClock.seconds = seconds > 0 ? seconds : 0;
+}
 
 void Timeline::SetEase(Ease ease, float overshoot) {
-  _ease = ease;
-  _overshoot = overshoot;
+  _clock->ease = ease;
+  _clock->overshoot = overshoot;
 }
 
 void Timeline::SetLoops(int passes, LoopType type) {
@@ -18,39 +21,49 @@ void Timeline::SetLoops(int passes, LoopType type) {
 }
 
 void Timeline::Pause() {
-  if (_state == State::Playing) _state = State::Paused;
+  if (_clock->state == State::Playing) _clock->state = State::Paused;
 }
 
 void Timeline::Play() {
-  if (_state == State::Paused) _state = State::Playing;
+  if (_clock->state == State::Paused) _clock->state = State::Playing;
 }
 
 void Timeline::Restart() {
   if (!IsAlive()) return;
-  _state = State::Playing;
-  _isBackward = false;
-  _elapsed = 0;
+  TweenClock& clock = *_clock;
+  clock.state = State::Playing;
+  clock.isBackward = false;
+  clock.elapsed = 0;
   _passesDone = 0;
   Show(0);
 }
 
 void Timeline::Complete() {
-  if (!IsAlive() || _state == State::Complete) return;
-  _state = State::Complete;
+  if (!IsAlive() || _clock->state == State::Complete) return;
+  _clock->state = State::Complete;
   const bool endsBackward = _loopType == LoopType::Yoyo && _passes % 2 == 0;
   Show(endsBackward ? 0 : 1);
   // Showing and the completion steps run game code, which may kill or restart this tween.
-  if (_state == State::Complete) _completed.Emit();
-  if (_state == State::Complete && !isReusable) Kill();
+  if (_clock->state == State::Complete) _completed.Emit();
+  if (_clock->state == State::Complete && !isReusable) Kill();
+}
+
+void Timeline::Nest() {
+  isNested = true;
+  isReusable = true;
+  TweenClock& slot = *_clock;
+  UseOwnClock();
+  // The tween system lets go of the slot it kept.
+  if (&slot != _clock) slot.state = State::Killed;
 }
 
 void Timeline::Seek(float seconds) {
   if (!IsAlive()) return;
-  if (seconds >= _seconds) {
+  if (seconds >= _clock->seconds) {
     Complete();
   } else {
-    _state = State::Playing;
-    Show(std::max(seconds, 0.0f) / _seconds);
+    _clock->state = State::Playing;
+    Show(std::max(seconds, 0.0f) / _clock->seconds);
   }
 }
 
@@ -62,9 +75,10 @@ void Timeline::EndPass() {
   ShowPass(1);
   if (!IsAlive()) return;
   // At most one pass ends in a frame, however short the passes are.
-  _elapsed = std::clamp(_elapsed - _seconds, 0.0f, _seconds);
-  _isBackward = _loopType == LoopType::Yoyo && !_isBackward;
-  ShowPass(_seconds > 0 ? _elapsed / _seconds : 0);
+  TweenClock& clock = *_clock;
+  clock.elapsed = std::clamp(clock.elapsed - clock.seconds, 0.0f, clock.seconds);
+  clock.isBackward = _loopType == LoopType::Yoyo && !clock.isBackward;
+  ShowPass(clock.seconds > 0 ? clock.elapsed / clock.seconds : 0);
 }
 
 }  // namespace Runtime::Detail

@@ -4,11 +4,61 @@
 
 #include "runtime/core/Object.h"
 #include "runtime/core/Signal.h"
+#include "runtime/scene/Transform.h"
 #include "runtime/tween/Tween.h"
+
+namespace Runtime {
+class TweenSystem;
+}
 
 namespace Runtime::Detail {
 
-/// What a `Tween` handle points to: the clock of one tween. Subclasses say what it changes.
+/// How the frame pass shows a tween by itself: a straight line on one property of a transform, once
+/// its start is read. Any other path, and a straight one before that, goes through the timeline.
+enum class Path : std::uint8_t { Custom, Position, LocalPosition, LocalScale };
+
+/// What a tween changes from frame to frame. The tween system keeps those of its tweens side by
+/// side, in the order they were made, so that a frame runs through them in one pass; a tween in a
+/// sequence keeps its own.
+struct TweenClock {
+  enum class State : std::uint8_t { Playing, Paused, Complete, Killed };
+
+  /// For a straight path.
+  Transform* transform = nullptr;
+  Vec3 from{0};
+  Vec3 to{0};
+  float elapsed = 0;  ///< Seconds into the current pass.
+  float seconds = 0;  ///< Of one pass.
+  float overshoot = DefaultOvershoot;
+  Ease ease = Ease::OutQuad;
+  State state = State::Playing;
+  Path path = Path::Custom;
+  bool isBackward : 1 = false;
+  bool isUnscaled : 1 = false;
+};
+
+/// Shows a straight path at `time`, from 0 to 1 and not yet eased.
+[[gnu::always_inline]] inline void ShowStraight(TweenClock& clock, float time) {
+  Transform& transform = *clock.transform;
+  // `mix` rather than `Lerp`, because it lands exactly on its end.
+  const Vec3 value = glm::mix(clock.from, clock.to, Evaluate(clock.ease, time, clock.overshoot));
+  switch (clock.path) {
+    case Path::Position:
+      transform.SetPosition(value);
+      break;
+    case Path::LocalPosition:
+      transform.SetLocalPosition(value);
+      break;
+    case Path::LocalScale:
+      transform.SetLocalScale(value);
+      break;
+    case Path::Custom:
+      break;
+  }
+}
+
+/// What a `Tween` handle points to: the clock of one tween and what it runs on. Subclasses say what
+/// it changes.
 class Timeline {
  public:
   Timeline(const Object& target, float seconds);
@@ -17,22 +67,25 @@ class Timeline {
   virtual ~Timeline() = default;
 
   const Object* GetTarget() const { return _target.GetObject(); }
-  float GetSeconds() const { return _seconds; }
-  bool IsAlive() const { return _state != State::Killed && !_target.HasEnded(); }
-  bool IsPlaying() const { return _state == State::Playing && !_target.HasEnded(); }
-  /// `IsPlaying` for a tween whose target is known to be alive.
-  bool IsPlayingOnLiveTarget() const { return _state == State::Playing; }
+  bool HasTargetEnded() const { return _target.HasEnded(); }
+  float GetSeconds() const { return _clock->seconds; }
+  bool IsAlive() const { return _clock->state != TweenClock::State::Killed && !_target.HasEnded(); }
 
-  float Eased(float time) const { return Evaluate(_ease, time, _overshoot); }
+  float Eased(float time) const { return Evaluate(_clock->ease, time, _clock->overshoot); }
 
   void SetEase(Ease ease, float overshoot);
   void SetLoops(int passes, LoopType type);
+  void SetUnscaled() { _clock->isUnscaled = true; }
 
   /// One frame of a playing tween.
   void Advance(float scaledSeconds, float unscaledSeconds) {
-    _elapsed += isUnscaled ? unscaledSeconds : scaledSeconds;
-    if (_elapsed < _seconds) {
-      ShowPass(_elapsed / _seconds);
+    _clock->elapsed += _clock->isUnscaled ? unscaledSeconds : scaledSeconds;
+    GoOn();
+  }
+  /// The rest of `Advance`, once the time is counted.
+  void GoOn() {
+    if (_clock->elapsed < _clock->seconds) {
+      ShowPass(_clock->elapsed / _clock->seconds);
     } else {
       EndPass();
     }
@@ -44,13 +97,14 @@ class Timeline {
   void Play();
   void Restart();
   void Complete();
-  void Kill() { _state = State::Killed; }
+  void Kill() { _clock->state = TweenClock::State::Killed; }
 
+  /// Hands the tween to a sequence, which drives it from now on; it takes its clock along.
+  void Nest();
   /// For the parts of a sequence: shows the tween `seconds` after its start, which completes it
   /// when that is past its end.
   void Seek(float seconds);
 
-  bool isUnscaled = false;
   bool isReusable = false;
   /// Driven by a sequence rather than by the frame.
   bool isNested = false;
@@ -59,21 +113,26 @@ class Timeline {
   /// Applies the state at `time`, from 0 to 1 and not yet eased. The first call reads the start.
   virtual void Show(float time) = 0;
 
-  void SetSeconds(float seconds) { _seconds = seconds; }
+  void SetSeconds(float seconds) { _clock->seconds = seconds; }
+  TweenClock& GetClock() { return *_clock; }
 
  private:
-  enum class State : std::uint8_t { Playing, Paused, Complete, Killed };
+  friend class Runtime::TweenSystem;
 
-  void ShowPass(float time) { Show(_isBackward ? 1 - time : time); }
+  void ShowPass(float time) { Show(_clock->isBackward ? 1 - time : time); }
   void EndPass();
+  /// Goes on with a copy of the clock, for a tween that leaves the tween system's.
+  void UseOwnClock() {
+    if (_clock == &_ownClock) return;
+    _ownClock = *_clock;
+    _clock = &_ownClock;
+  }
 
-  State _state = State::Playing;
-  Ease _ease = Ease::OutQuad;
+  /// Game code may start tweens, which moves the tween system's clocks, so no reference to one is
+  /// kept across a call of `Show` or of a completion step.
+  TweenClock* _clock = &_ownClock;
+  TweenClock _ownClock;
   LoopType _loopType = LoopType::Restart;
-  bool _isBackward = false;
-  float _elapsed = 0;  ///< Seconds into the current pass.
-  float _seconds;      ///< Of one pass.
-  float _overshoot = DefaultOvershoot;
   int _passes = 1;
   int _passesDone = 0;
   Lifetime _target;

@@ -32,8 +32,7 @@ class SequenceTimeline final : public Timeline {
 
   void Insert(float start, std::shared_ptr<Timeline> part) {
     if (!part) return;
-    part->isNested = true;
-    part->isReusable = true;
+    part->Nest();
     SetSeconds(std::max(GetSeconds(), start + part->GetSeconds()));
     _parts.push_back({start, std::move(part)});
   }
@@ -68,7 +67,7 @@ Tween Tween::SetLoops(int passes, LoopType type) const {
 }
 
 Tween Tween::SetUnscaled() const {
-  if (const auto timeline = Lock()) timeline->isUnscaled = true;
+  if (const auto timeline = Lock()) timeline->SetUnscaled();
   return *this;
 }
 

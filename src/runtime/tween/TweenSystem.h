@@ -9,10 +9,19 @@
 
 namespace Runtime {
 
+namespace Detail {
+struct TweenClock;
+}
+
 /// Owns the application's tweens and advances them in the order they were made.
 class TweenSystem {
  public:
   static TweenSystem& Current() { return Shared<TweenSystem>(); }
+
+  TweenSystem();
+  ~TweenSystem();
+  TweenSystem(const TweenSystem&) = delete;
+  TweenSystem& operator=(const TweenSystem&) = delete;
 
   Tween Add(std::shared_ptr<Detail::Timeline> timeline);
 
@@ -24,6 +33,12 @@ class TweenSystem {
   void ForEachOf(const Object& target, void (Detail::Timeline::*operation)());
 
  private:
+  /// Drops the tweens that are gone, keeping the order of the others.
+  void Prune();
+
+  /// Side by side, one of each per tween: the clocks run in one pass, and a tween whose path needs
+  /// a call of its own is reached through its timeline.
+  std::vector<Detail::TweenClock> _clocks;
   std::vector<std::shared_ptr<Detail::Timeline>> _timelines;
   /// `Object::CountExpiries` when every tween's target was last seen alive. Until the count moves,
   /// no target needs looking at.

@@ -33,6 +33,36 @@ class PropertyTimeline final : public Timeline {
   Read _read;
 };
 
+/// Runs one property of a transform in a straight line to `to`.
+class StraightTimeline final : public Timeline {
+ public:
+  StraightTimeline(Transform& target, Detail::Path path, Vec3 to, float seconds)
+      : Timeline(target, seconds), _path(path) {
+    GetClock().transform = &target;
+    GetClock().to = to;
+  }
+
+ private:
+  void Show(float time) override {
+    Detail::TweenClock& clock = GetClock();
+    if (clock.path == Detail::Path::Custom) {
+      const Transform& target = *clock.transform;
+      clock.from = _path == Detail::Path::Position        ? target.GetPosition()
+                   : _path == Detail::Path::LocalPosition ? target.GetLocalPosition()
+                                                          : target.GetLocalScale();
+      // From now on the frame pass shows it by itself.
+      clock.path = _path;
+    }
+    Detail::ShowStraight(clock, time);
+  }
+
+  Detail::Path _path;
+};
+
+Tween StartStraight(Transform& target, Detail::Path path, Vec3 to, float seconds) {
+  return TweenSystem::Current().Add(std::make_shared<StraightTimeline>(target, path, to, seconds));
+}
+
 template <class Read, class Write>
 Tween Start(const Object& target, float seconds, Read read, Write write) {
   return TweenSystem::Current().Add(std::make_shared<PropertyTimeline<Read, Write>>(
@@ -71,12 +101,6 @@ Tween DriveScale(Transform& target, float seconds, Path path) {
 
 // The paths use `mix` rather than `Lerp` because it lands exactly on its end.
 
-auto StraightTo(Vec3 to) {
-  return [to](const Timeline& timeline, Vec3 from, float time) {
-    return glm::mix(from, to, timeline.Eased(time));
-  };
-}
-
 auto TurnTo(Vec3 degrees) {
   return [to = FromEuler(degrees)](const Timeline& timeline, Quat from, float time) {
     return time >= 1 ? to : Slerp(from, to, timeline.Eased(time));
@@ -100,11 +124,11 @@ float GetSwingEnd(int index, int count, float elasticity) {
 }  // namespace
 
 Tween Move(Transform& target, Vec3 to, float seconds) {
-  return DrivePosition(target, seconds, StraightTo(to));
+  return StartStraight(target, Detail::Path::Position, to, seconds);
 }
 
 Tween LocalMove(Transform& target, Vec3 to, float seconds) {
-  return DriveLocalPosition(target, seconds, StraightTo(to));
+  return StartStraight(target, Detail::Path::LocalPosition, to, seconds);
 }
 
 Tween MoveBy(Transform& target, Vec3 offset, float seconds) {
@@ -138,7 +162,7 @@ Tween RotateBy(Transform& target, Vec3 degrees, float seconds) {
 }
 
 Tween Scale(Transform& target, Vec3 to, float seconds) {
-  return DriveScale(target, seconds, StraightTo(to));
+  return StartStraight(target, Detail::Path::LocalScale, to, seconds);
 }
 
 Tween ScaleY(Transform& target, float to, float seconds) {
