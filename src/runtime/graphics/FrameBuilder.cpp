@@ -36,6 +36,17 @@ class Frustum {
   std::array<Vec4, 6> _planes;
 };
 
+/// Where the shadow of what lies in `box` can fall on anything in `seen`: the box slid along the
+/// sun's rays down to below the lowest of it, and widened by the texels that a shadow's soft edge
+/// and a surface's lift off itself reach across.
+Bounds GetShadowReach(const Bounds& box, const Sunlight& sun, const std::optional<Bounds>& seen) {
+  constexpr float ReachTexels = 8;
+  const float margin = sun.shadowTexelSize * ReachTexels;
+  const float drop = seen ? std::max(box.max.y - seen->min.y + margin, 0.0f) : 0;
+  const Vec3 slide = sun.towardSun * (drop / std::max(sun.towardSun.y, 1e-3f));
+  return {glm::min(box.min, box.min - slide) - margin, glm::max(box.max, box.max - slide) + margin};
+}
+
 BatchState GetState(const Surface& surface) {
   return {.texture = surface.texture,
           .isText = surface.textEdge.has_value(),
@@ -88,20 +99,23 @@ void FrameBuilder::Gather(const Camera& camera) {
 
 void FrameBuilder::Cull(const Camera& camera) {
   const Frustum view(_frame.viewProjection);
-  std::optional<Bounds> lit;
+  std::optional<Bounds> lit, seen;
   _entries.clear();
   for (const DrawQueue::Item& item : _queue.items) {
     _entries.push_back({.item = &item, .isVisible = view.MayContain(item.bounds)});
-    if (_entries.back().isVisible && item.surface.blend == Blend::Opaque) {
-      lit = Enclose(lit.value_or(item.bounds), item.bounds);
-    }
+    if (!_entries.back().isVisible) continue;
+    seen = Enclose(seen.value_or(item.bounds), item.bounds);
+    if (item.surface.blend == Blend::Opaque) lit = Enclose(lit.value_or(item.bounds), item.bounds);
   }
 
   _frame.sun = Lighting::GetSunlight(camera, lit);
   const Frustum shadowView(_frame.sun.shadowViewProjection);
+  const auto castsInSight = [&](const Entry& entry) {
+    return entry.isVisible || view.MayContain(GetShadowReach(entry.item->bounds, _frame.sun, seen));
+  };
   for (Entry& entry : _entries) {
     entry.isCaster = _frame.sun.shadowStrength > 0 && entry.item->surface.castsShadows &&
-                     shadowView.MayContain(entry.item->bounds);
+                     shadowView.MayContain(entry.item->bounds) && castsInSight(entry);
   }
   std::erase_if(_entries, [](const Entry& entry) { return !entry.isVisible && !entry.isCaster; });
 

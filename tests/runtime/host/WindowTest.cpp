@@ -111,6 +111,18 @@ TEST_F(Drawing, SomethingOutOfSightCastsASoftShadowOnCleanGround) {
   EXPECT_EQ(At({}).r, sunny);
 }
 
+TEST_F(Drawing, WhatShadesNothingInSightIsLeftOutOfTheShadows) {
+  app.Add<Light>()->GetTransform().SetEulerAngles({45, 90, 0});
+  Add("Plane", {}, {0.8f, 0.8f, 0.8f}, 30);
+  Capture();
+  const int triangles = window.GetStats().triangles;
+
+  // Beside what is seen, where the sun's map still reaches, with its shadow falling away from it.
+  Add("Cube", {4.8f, 0.5f, 0}, {}, 0.5f);
+  Capture();
+  EXPECT_EQ(window.GetStats().triangles, triangles);
+}
+
 /// Each way of smoothing edges, whichever this machine would choose.
 class SmoothDrawing : public Drawing, public testing::WithParamInterface<EdgeSmoothing> {
  protected:
