@@ -77,12 +77,7 @@ class Timeline {
   void SetLoops(int passes, LoopType type);
   void SetUnscaled() { _clock->isUnscaled = true; }
 
-  /// One frame of a playing tween.
-  void Advance(float scaledSeconds, float unscaledSeconds) {
-    _clock->elapsed += _clock->isUnscaled ? unscaledSeconds : scaledSeconds;
-    GoOn();
-  }
-  /// The rest of `Advance`, once the time is counted.
+  /// One frame of a playing tween, once the tween system has counted its time on the clock.
   void GoOn() {
     if (_clock->elapsed < _clock->seconds) {
       ShowPass(_clock->elapsed / _clock->seconds);
