@@ -22,8 +22,7 @@ std::array<T, 4> CatmullRom(T before, T from, T to, T after) {
   const T leaving = (to - before) / 2.0f;
   const T arriving = (after - from) / 2.0f;
   const T span = to - from;
-  return {from, leaving, 3.0f * span - 2.0f * leaving - arriving,
-          leaving + arriving - 2.0f * span};
+  return {from, leaving, 3.0f * span - 2.0f * leaving - arriving, leaving + arriving - 2.0f * span};
 }
 
 std::array<Vec3, 4> Segment(Vec3 before, Vec3 from, Vec3 to, Vec3 after) {
@@ -40,8 +39,7 @@ Quat Finish(Quat rotation) { return glm::normalize(rotation); }
 /// One key where they are all alike; else a segment from each key to the next, and for a clip
 /// that does not loop, one that holds the last key.
 template <class T, class Convert>
-std::vector<std::array<T, 4>> Prepare(const std::vector<Vec3>& keys, bool isLoop,
-                                      Convert convert) {
+std::vector<std::array<T, 4>> Prepare(const std::vector<Vec3>& keys, bool isLoop, Convert convert) {
   std::vector<T> points;
   const bool isConstant =
       std::ranges::adjacent_find(keys, std::ranges::not_equal_to()) == keys.end();
@@ -68,8 +66,7 @@ std::vector<std::array<T, 4>> Prepare(const std::vector<Vec3>& keys, bool isLoop
 }
 
 template <class T>
-T SampleSegments(const std::vector<std::array<T, 4>>& segments, float phase, bool isLoop,
-                 T rest) {
+T SampleSegments(const std::vector<std::array<T, 4>>& segments, float phase, bool isLoop, T rest) {
   if (segments.size() <= 1) return segments.empty() ? rest : segments.front()[0];
   const int count = static_cast<int>(segments.size());
   const int last = count - 1;
