@@ -119,9 +119,9 @@ void BodyProxy::Show(float fraction) {
 
 BodyProxy::Settings BodyProxy::ReadSettings() const {
   const Rigidbody& body = *_component;
-  return {body.velocity,       body.angularVelocity, body.mass,
-          body.friction,       body.useGravity,      body.frozenPosition,
-          body.frozenRotation, body.GetSceneObject().GetLayer()};
+  return {
+      body.velocity,   body.angularVelocity, body.mass,           body.friction,
+      body.useGravity, body.frozenPosition,  body.frozenRotation, body.GetSceneObject().GetLayer()};
 }
 
 bool BodyProxy::IsUntouched() const {
