@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/core/Object.h"
 #include "runtime/core/Signal.h"
@@ -30,12 +32,29 @@ struct TweenClock {
   float elapsed = 0;  ///< Seconds into the current pass.
   float seconds = 0;  ///< Of one pass.
   float overshoot = DefaultOvershoot;
+  // The next four bytes decide how the frame pass runs the tween; it reads them as one to tell the
+  // commonest kind at a glance. Every bit of them is named, so none is left undetermined.
   Ease ease = Ease::OutQuad;
   State state = State::Playing;
   Path path = Path::Custom;
-  bool isBackward : 1 = false;
-  bool isUnscaled : 1 = false;
+  std::uint8_t isBackward : 1 = false;
+  std::uint8_t isUnscaled : 1 = false;
+  std::uint8_t unused : 6 = 0;
+
+  /// The four bytes from `ease` on, as one number.
+  std::uint32_t GetKind() const;
 };
+// The four bytes end the clock, with nothing between them.
+static_assert(offsetof(TweenClock, state) == offsetof(TweenClock, ease) + 1 &&
+              offsetof(TweenClock, path) == offsetof(TweenClock, ease) + 2 &&
+              sizeof(TweenClock) == offsetof(TweenClock, ease) + 4);
+
+inline std::uint32_t TweenClock::GetKind() const {
+  std::uint32_t kind;
+  std::memcpy(&kind, reinterpret_cast<const unsigned char*>(this) + offsetof(TweenClock, ease),
+              sizeof kind);
+  return kind;
+}
 
 /// Shows a straight path at `time`, from 0 to 1 and not yet eased.
 [[gnu::always_inline]] inline void ShowStraight(TweenClock& clock, float time) {

@@ -11,6 +11,14 @@ using Detail::Timeline;
 using Detail::TweenClock;
 using State = TweenClock::State;
 
+namespace {
+/// From about this many tweens on, their transforms no longer stay in the cache from frame to
+/// frame, so the pass asks for the transform of the tween a few places on. Below, asking costs
+/// more than it saves.
+constexpr std::size_t ManyTweens = 32'768;
+constexpr std::size_t PrefetchDistance = 8;
+}  // namespace
+
 TweenSystem::TweenSystem() = default;
 
 TweenSystem::~TweenSystem() {
@@ -35,36 +43,65 @@ Tween TweenSystem::Add(std::shared_ptr<Timeline> timeline) {
 }
 
 void TweenSystem::Update() {
-  const float scaledSeconds = Time::GetDelta();
-  const float unscaledSeconds = Time::GetUnscaledDelta();
-  bool needsPruning = false;
   // Targets die at the end of a frame, but a step may also let go of the last reference to one.
   // The count only goes up, so it differs from when the targets were last seen alive as soon as
   // any of them may have died. Only game code can move it, so it is read again after that.
   const std::uint64_t expiries = Object::CountExpiries();
+  const bool needsPruning =
+      _clocks.size() >= ManyTweens ? RunClocks<true>(expiries) : RunClocks<false>(expiries);
+  // Should a target have died during the pass, the count has moved on and the next pass looks.
+  _targetsLiveAt = expiries;
+  if (needsPruning) Prune();
+}
+
+template <bool Prefetches>
+bool TweenSystem::RunClocks(std::uint64_t expiries) {
+  const float scaledSeconds = Time::GetDelta();
+  const float unscaledSeconds = Time::GetUnscaledDelta();
+  bool needsPruning = false;
   bool mayHaveLostTarget = expiries != _targetsLiveAt;
+  // The kind of a tween that moves an object forward in the default ease, in scaled time.
+  TweenClock quickClock;
+  quickClock.path = Path::Position;
+  const std::uint32_t quick = quickClock.GetKind();
   // By index, since completion steps start new tweens, which may move the clocks.
   TweenClock* clocks = _clocks.data();
-  for (std::size_t i = 0, count = _clocks.size(); i < count; ++i) {
-    TweenClock& clock = clocks[i];
-    if (clock.state != State::Playing || mayHaveLostTarget) [[unlikely]] {
-      if (clock.state == State::Killed) {
-        needsPruning = true;
-        continue;
-      }
-      if (mayHaveLostTarget && _timelines[i]->HasTargetEnded()) {
-        clock.state = State::Killed;
-        needsPruning = true;
-        continue;
-      }
-      if (clock.state != State::Playing) continue;
+  const std::size_t count = _clocks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // While no target may have gone, every transform a clock holds is alive.
+    if (Prefetches && i + PrefetchDistance < count && !mayHaveLostTarget) {
+      if (const Transform* ahead = clocks[i + PrefetchDistance].transform) ahead->PrefetchPose();
     }
-    clock.elapsed += clock.isUnscaled ? unscaledSeconds : scaledSeconds;
-    // Most tweens are in the middle of a straight pass, which needs nothing but the clock.
-    if (clock.path != Path::Custom && clock.elapsed < clock.seconds) {
-      const float time = clock.elapsed / clock.seconds;
-      Detail::ShowStraight(clock, clock.isBackward ? 1 - time : time);
-      continue;
+    TweenClock& clock = clocks[i];
+    // Most tweens are of that kind, in the middle of a pass.
+    if (clock.GetKind() == quick && !mayHaveLostTarget) [[likely]] {
+      clock.elapsed += scaledSeconds;
+      if (clock.elapsed < clock.seconds) [[likely]] {
+        // What `Evaluate` gives: the time is at most 1 here, where both give exactly 1.
+        const float time = clock.elapsed / clock.seconds;
+        clock.transform->SetPosition(glm::mix(clock.from, clock.to, time * (2 - time)));
+        continue;
+      }
+    } else {
+      if (clock.state != State::Playing || mayHaveLostTarget) [[unlikely]] {
+        if (clock.state == State::Killed) {
+          needsPruning = true;
+          continue;
+        }
+        if (mayHaveLostTarget && _timelines[i]->HasTargetEnded()) {
+          clock.state = State::Killed;
+          needsPruning = true;
+          continue;
+        }
+        if (clock.state != State::Playing) continue;
+      }
+      clock.elapsed += clock.isUnscaled ? unscaledSeconds : scaledSeconds;
+      // A straight pass in its middle needs nothing but the clock either.
+      if (clock.path != Path::Custom && clock.elapsed < clock.seconds) {
+        const float time = clock.elapsed / clock.seconds;
+        Detail::ShowStraight(clock, clock.isBackward ? 1 - time : time);
+        continue;
+      }
     }
     Timeline& timeline = *_timelines[i];
     try {
@@ -76,9 +113,7 @@ void TweenSystem::Update() {
     clocks = _clocks.data();
     mayHaveLostTarget = Object::CountExpiries() != _targetsLiveAt;
   }
-  // Should a target have died during the pass, the count has moved on and the next pass looks.
-  _targetsLiveAt = expiries;
-  if (needsPruning) Prune();
+  return needsPruning;
 }
 
 void TweenSystem::Prune() {

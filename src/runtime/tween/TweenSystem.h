@@ -33,6 +33,9 @@ class TweenSystem {
   void ForEachOf(const Object& target, void (Detail::Timeline::*operation)());
 
  private:
+  /// Advances every clock, and says whether any tween is gone.
+  template <bool Prefetches>
+  bool RunClocks(std::uint64_t expiries);
   /// Drops the tweens that are gone, keeping the order of the others.
   void Prune();
 
