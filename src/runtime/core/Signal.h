@@ -80,7 +80,9 @@ class Signal {
     State& state = *_state;
     // While it emits, the slots stay where they are: those who join wait aside.
     ++state.depth;
-    for (Slot& slot : state.slots) {
+    // The loop is a few instructions around a call: within one line of code it runs at about a
+    // call's speed, while a line boundary inside it costs more than the rest of the loop.
+    [[clang::code_align(64)]] for (Slot& slot : state.slots) {
       // Until an object expires or someone leaves, the subscribers last seen alive still are.
       if (state.liveAt != Object::CountExpiries() && !slot.IsLive()) {
         state.hasDeadSlots = true;
