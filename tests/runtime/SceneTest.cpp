@@ -1,5 +1,6 @@
 #include "runtime/content/Scenes.h"
 #include "runtime/core/Time.h"
+#include "runtime/scene/Find.h"
 #include "support/TestApp.h"
 
 namespace Testing {
@@ -152,6 +153,43 @@ TEST(Scenes, ASingleLoadSparesOnlyWhatIsKept) {
   EXPECT_EQ(FindAll<Witness>().size(), 2);
   EXPECT_EQ(Scenes::Current().GetActive().buildIndex, 1);
   EXPECT_THROW(Scenes::Current().Load(2), ArgumentError);
+}
+
+/// One of many component classes, for lookups that must tell them apart.
+template <int N>
+struct Kind : Component {};
+
+struct Mark {
+  virtual ~Mark() = default;
+  int value = 0;
+};
+
+/// A component whose `Mark` lies behind its `Component`.
+template <int N>
+struct Marked : Kind<N>, Mark {};
+
+TEST(Lookups, FindEachClassAndInterfaceAmongMany) {
+  TestApp app;
+  std::vector<std::pair<Ref<Component>, Mark*>> objects;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (objects.emplace_back(app.Add<Kind<N>>(), nullptr), ...);
+    (
+        [&] {
+          const Ref<Marked<N>> marked = app.Add<Marked<N>>();
+          objects.emplace_back(marked, marked.Get());
+        }(),
+        ...);
+  }(std::make_integer_sequence<int, 40>());
+
+  // The second round finds what the first cached.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [component, mark] : objects) {
+      EXPECT_EQ(component->GetComponent<Mark>().Get(), mark);
+      EXPECT_EQ(static_cast<bool>(component->GetComponent<Kind<7>>()),
+                component == objects[7].first || component == objects[47].first);
+    }
+  }
+  EXPECT_EQ(FindAll<Mark>().size(), 40);
 }
 
 TEST(Transform, ComposesThroughParentsAndKeepsItsPoseWhenMoved) {

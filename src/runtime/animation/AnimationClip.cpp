@@ -1,6 +1,7 @@
 #include "runtime/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace Runtime {
@@ -9,60 +10,72 @@ namespace {
 constexpr float ShortestClipSeconds = 0.01f;
 constexpr float LongestClipSeconds = 3600;
 
-/// For vectors and, component by component, for quaternions.
-template <class T>
-T CatmullRom(T before, T from, T to, T after, float t) {
-  const T leaving = (to - before) / 2.0f;
-  const T arriving = (after - from) / 2.0f;
-  const T span = to - from;
-  return from + t * (leaving + t * (3.0f * span - 2.0f * leaving - arriving +
-                                    t * (leaving + arriving - 2.0f * span)));
-}
-
 /// The same turn on the side of `reference`, so that a curve between the two takes the short way.
 Quat Beside(Quat rotation, Quat reference) {
   return glm::dot(rotation, reference) < 0 ? -rotation : rotation;
 }
 
-Vec3 Curve(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
-  return CatmullRom(before, from, to, after, t);
+/// A smooth curve from `from` to `to`, as powers of t: a vector, or a quaternion component by
+/// component.
+template <class T>
+std::array<T, 4> CatmullRom(T before, T from, T to, T after) {
+  const T leaving = (to - before) / 2.0f;
+  const T arriving = (after - from) / 2.0f;
+  const T span = to - from;
+  return {from, leaving, 3.0f * span - 2.0f * leaving - arriving, leaving + arriving - 2.0f * span};
 }
 
-Quat Curve(Quat before, Quat from, Quat to, Quat after, float t) {
-  return glm::normalize(
-      CatmullRom(Beside(before, from), from, Beside(to, from), Beside(after, from), t));
+std::array<Vec3, 4> Segment(Vec3 before, Vec3 from, Vec3 to, Vec3 after) {
+  return CatmullRom(before, from, to, after);
+}
+
+std::array<Quat, 4> Segment(Quat before, Quat from, Quat to, Quat after) {
+  return CatmullRom(Beside(before, from), from, Beside(to, from), Beside(after, from));
+}
+
+Vec3 Finish(Vec3 point) { return point; }
+Quat Finish(Quat rotation) { return glm::normalize(rotation); }
+
+/// One key where they are all alike; else a segment from each key to the next, and for a clip
+/// that does not loop, one that holds the last key.
+template <class T, class Convert>
+std::vector<std::array<T, 4>> Prepare(const std::vector<Vec3>& keys, bool isLoop, Convert convert) {
+  std::vector<T> points;
+  const bool isConstant =
+      std::ranges::adjacent_find(keys, std::ranges::not_equal_to()) == keys.end();
+  for (const Vec3& key : keys) {
+    points.push_back(convert(key));
+    if (isConstant) break;
+  }
+  std::vector<std::array<T, 4>> segments;
+  const int count = static_cast<int>(points.size());
+  if (count == 1) segments.push_back({points.front()});
+  if (count <= 1) return segments;
+  const int last = count - 1;
+  for (int from = 0; from < count; ++from) {
+    if (isLoop) {
+      const int to = from == last ? 0 : from + 1;
+      segments.push_back(Segment(points[from == 0 ? last : from - 1], points[from], points[to],
+                                 points[to == last ? 0 : to + 1]));
+    } else {
+      const auto key = [&](int at) { return points[std::clamp(at, 0, last)]; };
+      segments.push_back(Segment(key(from - 1), key(from), key(from + 1), key(from + 2)));
+    }
+  }
+  return segments;
 }
 
 template <class T>
-T SampleKeys(const std::vector<T>& keys, float phase, bool isLoop, T rest) {
-  if (keys.size() <= 1) return keys.empty() ? rest : keys.front();
-  const int count = static_cast<int>(keys.size());
+T SampleSegments(const std::vector<std::array<T, 4>>& segments, float phase, bool isLoop, T rest) {
+  if (segments.size() <= 1) return segments.empty() ? rest : segments.front()[0];
+  const int count = static_cast<int>(segments.size());
   const int last = count - 1;
   const float place = phase * static_cast<float>(isLoop ? count : last);
   const int index = std::min(static_cast<int>(place), isLoop ? count : last);
   const float t = place - static_cast<float>(index);
   // Without a division: this runs for every part of every rig in every frame.
-  if (!isLoop) {
-    const auto key = [&](int at) { return keys[std::clamp(at, 0, last)]; };
-    return Curve(key(index - 1), key(index), key(index + 1), key(index + 2), t);
-  }
-  const int from = index == count ? 0 : index;
-  const int to = from == last ? 0 : from + 1;
-  return Curve(keys[from == 0 ? last : from - 1], keys[from], keys[to],
-               keys[to == last ? 0 : to + 1], t);
-}
-
-/// The keys as they are sampled: one where they are all alike.
-template <class T, class Convert>
-std::vector<T> Prepare(const std::vector<Vec3>& keys, Convert convert) {
-  std::vector<T> prepared;
-  const bool isConstant =
-      std::ranges::adjacent_find(keys, std::ranges::not_equal_to()) == keys.end();
-  for (const Vec3& key : keys) {
-    prepared.push_back(convert(key));
-    if (isConstant) break;
-  }
-  return prepared;
+  const auto& [from, leaving, bend, twist] = segments[index == count ? 0 : index];
+  return Finish(from + t * (leaving + t * (bend + t * twist)));
 }
 
 }  // namespace
@@ -79,16 +92,17 @@ void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& type) {
       .Field("scale", &AnimationTrack::scale);
 }
 
-PreparedTrack::PreparedTrack(const AnimationTrack& track)
-    : _position(Prepare<Vec3>(track.position, std::identity())),
-      _rotation(Prepare<Quat>(track.rotation, FromEuler)),
-      _scale(Prepare<Vec3>(track.scale, std::identity())) {}
+PreparedTrack::PreparedTrack(const AnimationTrack& track, bool isLoop)
+    : _position(Prepare<Vec3>(track.position, isLoop, std::identity())),
+      _rotation(Prepare<Quat>(track.rotation, isLoop, FromEuler)),
+      _scale(Prepare<Vec3>(track.scale, isLoop, std::identity())),
+      _isLoop(isLoop) {}
 
-PoseOffset PreparedTrack::Sample(float phase, bool isLoop) const {
+PoseOffset PreparedTrack::Sample(float phase) const {
   const PoseOffset rest{};
-  return {SampleKeys(_position, phase, isLoop, rest.position),
-          SampleKeys(_rotation, phase, isLoop, rest.rotation),
-          SampleKeys(_scale, phase, isLoop, rest.scale)};
+  return {SampleSegments(_position, phase, _isLoop, rest.position),
+          SampleSegments(_rotation, phase, _isLoop, rest.rotation),
+          SampleSegments(_scale, phase, _isLoop, rest.scale)};
 }
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,20 +28,26 @@ struct AnimationTrack {
   std::vector<Vec3> scale;
 };
 
-/// A track made ready to sample on every frame: a list whose keys are all alike keeps one, and
-/// the turns are quaternions.
+/// A track made ready to sample on every frame, for a clip that loops or not: a list whose keys
+/// are all alike keeps one, the turns are quaternions, and the curve from each key to the next is
+/// worked out once.
 class PreparedTrack {
  public:
-  explicit PreparedTrack(const AnimationTrack& track);
+  PreparedTrack(const AnimationTrack& track, bool isLoop);
 
   /// Follows a smooth curve through the keys. `phase` runs from 0 to 1; a loop returns to its first
   /// key by itself.
-  PoseOffset Sample(float phase, bool isLoop) const;
+  PoseOffset Sample(float phase) const;
 
  private:
-  std::vector<Vec3> _position;
-  std::vector<Quat> _rotation;
-  std::vector<Vec3> _scale;
+  /// Each segment as the powers of its curve's parameter.
+  template <class T>
+  using Segments = std::vector<std::array<T, 4>>;
+
+  Segments<Vec3> _position;
+  Segments<Quat> _rotation;
+  Segments<Vec3> _scale;
+  bool _isLoop;
 };
 
 /// Keyframes for a hierarchy of transforms. The clip's name is its asset name.

@@ -53,7 +53,7 @@ std::shared_ptr<AnimationState> ClipPlayer::Start(std::span<const LinearMixer::E
       if (found == entry.clip->tracks.end()) {
         tracks.emplace_back();
       } else {
-        tracks.emplace_back(found->second);
+        tracks.emplace_back(std::in_place, found->second, entry.clip->isLoop);
       }
     }
   }
@@ -120,12 +120,12 @@ void ClipPlayer::Animate(float seconds) {
   _fadeSecondsLeft -= seconds;
 
   for (std::size_t i = 0; i < _parts.size(); ++i) {
-    const auto sample = [&](std::size_t entry, const AnimationClip& clip) {
+    const auto sample = [&](std::size_t entry) {
       const std::optional<PreparedTrack>& track = _tracks[entry][i];
-      return track ? track->Sample(phase, clip.isLoop) : PoseOffset();
+      return track ? track->Sample(phase) : PoseOffset();
     };
-    PoseOffset pose = sample(blend.low, low);
-    if (blend.weight > 0) pose = Lerp(pose, sample(blend.high, high), blend.weight);
+    PoseOffset pose = sample(blend.low);
+    if (blend.weight > 0) pose = Lerp(pose, sample(blend.high), blend.weight);
     if (_fadeSecondsLeft > 0)
       pose = Lerp(pose, _parts[i].fadingFrom, _fadeSecondsLeft / _fadeSeconds);
     Show(_parts[i], pose);

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/FunctionRef.h"
@@ -25,20 +24,57 @@ enum class Reach { Self, Descendants, Ancestors };
 void SearchComponents(const SceneObject& start, Reach reach, Inactive inactive,
                       FunctionRef<bool(Component&)> take);
 
+/// Where the part of a given class lies in objects of each class that has been asked about: an
+/// open table by the address of the class's `type_info`, which a lookup finds at its first slot
+/// nearly always.
+class CastOffsets {
+ public:
+  static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
+
+  /// Null when `type` has not been asked about yet.
+  const std::ptrdiff_t* Find(const std::type_info* type) const {
+    for (std::size_t slot = SlotOf(type);; slot = (slot + 1) & _mask) {
+      const Entry& entry = _entries[slot];
+      if (entry.type == type) return &entry.offset;
+      if (!entry.type) return nullptr;
+    }
+  }
+  void Add(const std::type_info* type, std::ptrdiff_t offset);
+
+ private:
+  struct Entry {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = NotA;
+  };
+
+  std::size_t SlotOf(const std::type_info* type) const {
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * Spread) >> _shift) &
+           _mask;
+  }
+
+  /// Never full: a search always ends at an empty slot.
+  std::vector<Entry> _entries = std::vector<Entry>(InitialSlots);
+  std::size_t _mask = InitialSlots - 1;
+  int _shift = 64 - InitialBits;
+  std::size_t _count = 0;
+  static constexpr int InitialBits = 4;
+  static constexpr std::size_t InitialSlots = std::size_t{1} << InitialBits;
+};
+
 /// `dynamic_cast<T*>`, which is slow where it misses, asked once for each class of component. In
 /// an object of a given class, the part that is a `T`, if any, always lies at the same offset.
 template <class T, class Base>
 T* CastComponent(Base& component) {
-  static constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
-  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  static CastOffsets offsets;
   auto* const start = reinterpret_cast<std::byte*>(&component);
-  const auto [known, isNew] = offsets.try_emplace(&typeid(component), NotA);
-  if (isNew) {
-    T* const cast = dynamic_cast<T*>(&component);
-    if (cast) known->second = reinterpret_cast<std::byte*>(cast) - start;
-    return cast;
+  const std::type_info* const type = &typeid(component);
+  if (const std::ptrdiff_t* offset = offsets.Find(type)) {
+    return *offset == CastOffsets::NotA ? nullptr : reinterpret_cast<T*>(start + *offset);
   }
-  return known->second == NotA ? nullptr : reinterpret_cast<T*>(start + known->second);
+  T* const cast = dynamic_cast<T*>(&component);
+  offsets.Add(type, cast ? reinterpret_cast<std::byte*>(cast) - start : CastOffsets::NotA);
+  return cast;
 }
 
 }  // namespace Detail

@@ -74,6 +74,24 @@ std::string SceneObject::GetDebugName() const {
   return parent ? parent->GetSceneObject().GetDebugName() + '/' + _name : _name;
 }
 
+void Detail::CastOffsets::Add(const std::type_info* type, std::ptrdiff_t offset) {
+  // At most half full, so that searches stay short.
+  if (2 * (_count + 1) > _entries.size()) {
+    std::vector<Entry> old(2 * _entries.size());
+    old.swap(_entries);
+    _mask = _entries.size() - 1;
+    --_shift;
+    _count = 0;
+    for (const Entry& entry : old) {
+      if (entry.type) Add(entry.type, entry.offset);
+    }
+  }
+  std::size_t slot = SlotOf(type);
+  while (_entries[slot].type) slot = (slot + 1) & _mask;
+  _entries[slot] = {type, offset};
+  ++_count;
+}
+
 void Detail::SearchComponents(const SceneObject& start, Reach reach, Inactive inactive,
                               FunctionRef<bool(Component&)> take) {
   const auto counts = [inactive](const SceneObject& object) {

@@ -205,29 +205,34 @@ out vec4 oColor;
 // seams between two floor tiles of nearly one colour.
 const float MinContrast = 0.03;
 const float RelativeContrast = 0.04;
-// How far each look along the edge goes, in pixels.
-const int Looks = 5;
-const float LookSteps[Looks] = float[Looks](1.0, 1.5, 2.0, 4.0, 8.0);
+// How far each look along the edge goes, in pixels, after the first, which goes one pixel.
+const int Looks = 4;
+const float LookSteps[Looks] = float[Looks](1.5, 2.0, 4.0, 8.0);
 
-float GetLuma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+float GetLuma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 
-float GetLumaAt(ivec2 pixel, ivec2 offset) {
+vec4 GetColorAt(ivec2 pixel, ivec2 offset) {
   ivec2 at = clamp(pixel + offset, ivec2(0), textureSize(uPicture, 0) - 1);
-  return GetLuma(texelFetch(uPicture, at, 0).rgb);
+  return texelFetch(uPicture, at, 0);
 }
 
-float GetLumaAt(vec2 point) { return GetLuma(texture(uPicture, point).rgb); }
+float GetLumaAt(ivec2 pixel, ivec2 offset) { return GetLuma(GetColorAt(pixel, offset)); }
+
+float GetLumaAt(vec2 point) { return GetLuma(texture(uPicture, point)); }
 
 void main() {
   ivec2 pixel = ivec2(gl_FragCoord.xy);
-  float m = GetLumaAt(pixel, ivec2(0));
-  float n = GetLumaAt(pixel, ivec2(0, 1)), s = GetLumaAt(pixel, ivec2(0, -1));
-  float e = GetLumaAt(pixel, ivec2(1, 0)), w = GetLumaAt(pixel, ivec2(-1, 0));
+  vec4 middle = GetColorAt(pixel, ivec2(0));
+  vec4 north = GetColorAt(pixel, ivec2(0, 1)), south = GetColorAt(pixel, ivec2(0, -1));
+  vec4 east = GetColorAt(pixel, ivec2(1, 0)), west = GetColorAt(pixel, ivec2(-1, 0));
+  float m = GetLuma(middle), n = GetLuma(north), s = GetLuma(south), e = GetLuma(east),
+        w = GetLuma(west);
   float lowest = min(m, min(min(n, s), min(e, w)));
   float highest = max(m, max(max(n, s), max(e, w)));
   float contrast = highest - lowest;
-  // Leaves the copy that lies below as it is. A software renderer then skips the rest for whole
-  // blocks of pixels, which it would not for a branch.
+  // Leaves the copy that lies below as it is. A software renderer still runs what follows for a
+  // block of pixels that all leave, so it has to be cheap: it reads little beyond what the test
+  // above has read already.
   if (contrast < max(MinContrast, highest * RelativeContrast)) discard;
 
   float ne = GetLumaAt(pixel, ivec2(1, 1)), nw = GetLumaAt(pixel, ivec2(-1, 1));
@@ -241,18 +246,23 @@ void main() {
   float ahead = runsAlongRows ? n : e, behind = runsAlongRows ? s : w;
   bool isAhead = abs(ahead - m) >= abs(behind - m);
   float neighbour = isAhead ? ahead : behind;
+  vec4 neighbourColor = runsAlongRows ? (isAhead ? north : south) : (isAhead ? east : west);
   vec2 across = (runsAlongRows ? vec2(0.0, uTexelSize.y) : vec2(uTexelSize.x, 0.0)) *
                 (isAhead ? 1.0 : -1.0);
   vec2 along = runsAlongRows ? vec2(uTexelSize.x, 0.0) : vec2(0.0, uTexelSize.y);
 
-  // Halfway across, a filtered look takes the average of the pixel and its neighbour.
+  // Halfway across, a filtered look takes the average of the pixel and its neighbour. The first
+  // look each way lies halfway between two pixels that were read above.
   float edgeLuma = 0.5 * (m + neighbour);
   float enough = 0.25 * abs(neighbour - m);
   vec2 start = (vec2(pixel) + 0.5) * uTexelSize + 0.5 * across;
-  vec2 forward = start, backward = start;
-  float forwardLuma = 0.0, backwardLuma = 0.0;
-  bool isForwardDone = false, isBackwardDone = false;
-  for (int i = 0; i < Looks; ++i) {
+  vec2 forward = start + along, backward = start - along;
+  float forwardLuma = 0.5 * (runsAlongRows ? e + (isAhead ? ne : se) : n + (isAhead ? ne : nw)) -
+                      edgeLuma;
+  float backwardLuma = 0.5 * (runsAlongRows ? w + (isAhead ? nw : sw) : s + (isAhead ? se : sw)) -
+                       edgeLuma;
+  bool isForwardDone = abs(forwardLuma) >= enough, isBackwardDone = abs(backwardLuma) >= enough;
+  for (int i = 0; i < Looks && !(isForwardDone && isBackwardDone); ++i) {
     if (!isForwardDone) {
       forward += along * LookSteps[i];
       forwardLuma = GetLumaAt(forward) - edgeLuma;
@@ -263,7 +273,6 @@ void main() {
       backwardLuma = GetLumaAt(backward) - edgeLuma;
       isBackwardDone = abs(backwardLuma) >= enough;
     }
-    if (isForwardDone && isBackwardDone) break;
   }
 
   vec2 centerPoint = (vec2(pixel) + 0.5) * uTexelSize;
@@ -275,7 +284,7 @@ void main() {
   // Only the side of the step that the end turns toward blends; the other stays as it is.
   bool blends = (endLuma < 0.0) != (m - edgeLuma < 0.0);
   float share = blends ? 0.5 - nearest / (forwardDistance + backwardDistance) : 0.0;
-  oColor = texture(uPicture, centerPoint + across * share);
+  oColor = mix(middle, neighbourColor, share);
 }
 )"};
 
