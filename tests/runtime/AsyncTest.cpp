@@ -146,6 +146,39 @@ TEST(Signal, SurvivesWhateverItsHandlersDo) {
   EXPECT_EQ(signal, nullptr);
 }
 
+TEST(Signal, PassesOverOneWhoLeavesDuringAnEmissionOnceAllWereSeenAlive) {
+  using Leave = void (*)(Signal<>&, Subscription&, const Ref<Worker>&);
+  const Leave leaves[] = {
+      [](Signal<>&, Subscription& handle, const Ref<Worker>&) { handle.Cancel(); },
+      [](Signal<>& signal, Subscription&, const Ref<Worker>& owner) {
+        signal.Unsubscribe(owner.Get());
+      },
+      [](Signal<>&, Subscription&, const Ref<Worker>& owner) { DestroyImmediately(owner); },
+  };
+  for (const Leave leave : leaves) {
+    TestApp app;
+    Signal<> signal;
+    const Ref<Worker> owner = app.Add<Worker>();
+    Subscription handle;
+    bool isLeaving = false;
+    int reached = 0;
+    int after = 0;
+    signal.Subscribe([&] {
+      if (isLeaving) leave(signal, handle, owner);
+    });
+    handle = signal.Subscribe(owner.Get(), [&] { ++reached; });
+    signal.Subscribe([&] { ++after; });
+    signal.Emit();
+    signal.Emit();
+    isLeaving = true;
+    signal.Emit();
+    signal.Emit();
+    EXPECT_EQ(reached, 2);
+    EXPECT_EQ(after, 4);
+    EXPECT_FALSE(handle.IsActive());
+  }
+}
+
 TEST(Signal, KeepsEveryHandleWorkingAsSubscribersComeAndGo) {
   Signal<> signal;
   std::string calls;

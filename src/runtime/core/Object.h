@@ -83,6 +83,7 @@ class Object {
   void HandOverToRefs() { _lifetime._anchor->refsOwnObject = true; }
 
  private:
+  friend class AnyRef;
   friend class Lifetime;
   friend class TypeInfo;
 

@@ -12,6 +12,7 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/core/Handler.h"
+#include "runtime/core/Object.h"
 #include "runtime/core/Subscription.h"
 
 namespace Runtime {
@@ -25,8 +26,17 @@ class Signal {
  public:
   Signal() = default;
   Signal(Signal&&) noexcept = default;
-  Signal& operator=(Signal&&) noexcept = default;
-  ~Signal() { Clear(); }
+  Signal& operator=(Signal&& other) noexcept {
+    if (this != &other) {
+      LetGo();
+      _state = std::move(other._state);
+    }
+    return *this;
+  }
+  ~Signal() {
+    Clear();
+    LetGo();
+  }
 
   /// Subscribes until `owner` is destroyed; being inactive or disabled does not matter. `handler`
   /// is a callable, and may leave the arguments out.
@@ -51,23 +61,31 @@ class Signal {
   /// Ends every subscription of `owner`.
   void Unsubscribe(const Object* owner) {
     if (!_state) return;
-    _state->ForEach([owner](Slot& slot) { slot.isCancelled |= slot.owner.GetObject() == owner; });
+    _state->ForEach([owner](Slot& slot) {
+      if (slot.owner.GetObject() == owner) slot.isCancelled = true;
+    });
+    _state->NoteLeaving();
   }
 
   /// Ends every subscription.
   void Clear() {
     if (!_state) return;
     _state->ForEach([](Slot& slot) { slot.isCancelled = true; });
+    _state->NoteLeaving();
   }
 
   void Emit(Args... args) const {
     if (!_state) return;
-    const std::shared_ptr<State> state = _state;  // A handler may destroy the signal.
+    // A handler may destroy the signal, which then leaves the state to the outermost emission.
+    State& state = *_state;
     // While it emits, the slots stay where they are: those who join wait aside.
-    ++state->depth;
-    for (Slot& slot : state->slots) {
-      if (!slot.IsLive()) {
-        state->hasDeadSlots = true;
+    ++state.depth;
+    // The loop is a few instructions around a call: within one line of code it runs at about a
+    // call's speed, while a line boundary inside it costs more than the rest of the loop.
+    [[clang::code_align(64)]] for (Slot& slot : state.slots) {
+      // Until an object expires or someone leaves, the subscribers last seen alive still are.
+      if (state.liveAt != Object::CountExpiries() && !slot.IsLive()) {
+        state.hasDeadSlots = true;
         continue;
       }
       try {
@@ -76,7 +94,10 @@ class Signal {
         ReportCurrentException(slot.owner.GetObject());
       }
     }
-    if (--state->depth == 0) state->Settle();
+    if (--state.depth == 0) {
+      state.Settle();
+      const std::shared_ptr<State> last = std::move(state.orphan);
+    }
   }
 
  private:
@@ -157,30 +178,47 @@ class Signal {
     }
 
     void Cancel(std::uint64_t id) override {
-      if (Slot* slot = Find(*this, id)) slot->isCancelled = true;
+      if (Slot* slot = Find(*this, id)) {
+        slot->isCancelled = true;
+        NoteLeaving();
+      }
     }
     bool IsLive(std::uint64_t id) const override {
       const Slot* slot = Find(*this, id);
       return slot && slot->IsLive();
     }
 
+    /// Someone left, so that an emission under way looks at each of the others.
+    void NoteLeaving() {
+      hasDeadSlots = true;
+      liveAt = Unknown;
+    }
+
+    /// Lets go of those who left; those who stay are alive as of now.
     void Prune() {
       std::erase_if(slots, [](const Slot& slot) { return !slot.IsLive(); });
       hasDeadSlots = false;
+      liveAt = Object::CountExpiries();
     }
 
-    /// After the last emission has returned: lets go of those who left, takes in those who came.
+    /// After the last emission has returned: takes in those who came, lets go of those who left.
     void Settle() {
-      if (hasDeadSlots) Prune();
       for (Slot& slot : joining) slots.push_back(std::move(slot));
       joining.clear();
+      if (hasDeadSlots || liveAt != Object::CountExpiries()) Prune();
     }
+
+    static constexpr std::uint64_t Unknown = ~std::uint64_t{0};
 
     std::vector<Slot> slots;
     std::vector<Slot> joining;
     int depth = 0;
     bool hasDeadSlots = false;
     std::uint64_t nextId = 1;
+    /// `Object::CountExpiries` when every slot was last seen alive, `Unknown` since one may not be.
+    std::uint64_t liveAt = Unknown;
+    /// Itself, once the signal has gone during an emission, until that emission returns.
+    std::shared_ptr<State> orphan;
   };
 
   template <class Handler>
@@ -195,7 +233,14 @@ class Signal {
       if (state.slots.size() == state.slots.capacity()) state.Prune();
       state.slots.emplace_back(owner, id, std::move(handler));
     }
+    // Its owner may be on its way out already: the next emission looks.
+    state.liveAt = State::Unknown;
     return Subscription(_state, id);
+  }
+
+  void LetGo() {
+    if (_state && _state->depth > 0) _state->orphan = std::move(_state);
+    _state.reset();
   }
 
   std::shared_ptr<State> _state;
