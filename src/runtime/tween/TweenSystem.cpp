@@ -67,7 +67,8 @@ bool TweenSystem::RunClocks(std::uint64_t expiries) {
   // By index, since completion steps start new tweens, which may move the clocks.
   TweenClock* clocks = _clocks.data();
   const std::size_t count = _clocks.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  // Aligned, so that where other code moves it cannot make the loop straddle a line of code.
+  [[clang::code_align(64)]] for (std::size_t i = 0; i < count; ++i) {
     // While no target may have gone, every transform a clock holds is alive.
     if (Prefetches && i + PrefetchDistance < count && !mayHaveLostTarget) {
       if (const Transform* ahead = clocks[i + PrefetchDistance].transform) ahead->PrefetchPose();
