@@ -92,6 +92,10 @@ void Detail::CastOffsets::Add(const std::type_info* type, std::ptrdiff_t offset)
   ++_count;
 }
 
+std::span<const std::unique_ptr<Component>> Detail::GetOwnComponents(const SceneObject& object) {
+  return object._components;
+}
+
 void Detail::SearchComponents(const SceneObject& start, Reach reach, Inactive inactive,
                               FunctionRef<bool(Component&)> take) {
   const auto counts = [inactive](const SceneObject& object) {
