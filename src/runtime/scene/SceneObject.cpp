@@ -61,9 +61,12 @@ void SceneObject::ReportTrigger(Callback callback, Collider& other) {
   const auto method = callback == Callback::TriggerEnter  ? &Component::OnTriggerEnter
                       : callback == Callback::TriggerStay ? &Component::OnTriggerStay
                                                           : &Component::OnTriggerExit;
-  // By index: a handler may add components.
+  const unsigned bit = 1U << static_cast<int>(callback);
+  // By index: a handler may add components. Those whose class leaves the callback empty are
+  // passed over.
   for (std::size_t i = 0; i < _components.size(); ++i) {
     Component& component = *_components[i];
+    if (!(component.GetTypeInfo().callbacks & bit)) continue;
     if (!component._isCreated || !component._isEnabled || component._isDying) continue;
     RunGuarded(&component, [&] { (component.*method)(other); });
   }
