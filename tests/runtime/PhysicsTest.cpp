@@ -261,6 +261,28 @@ TEST(Rigidbody, WakesFromRestForSceneryGameCodeAndMotors) {
   EXPECT_THAT(walker->seen.back(), IsNear(Vec3(4, 0, 0), 0.05f));
 }
 
+// A body asleep keeps its pose to the bit, so nothing that follows its transform works again, yet
+// it still takes a new form.
+TEST(Rigidbody, LeavesItsTransformAloneAtRestUntilItsFormChanges) {
+  TestApp app;
+  PlaceFloor(40);
+  const auto body = Place<Rigidbody>({1, 3, 1});
+  const auto foot = PlaceBox({1, 2.5f, 1}, Vec3(1));
+  foot->GetTransform().SetParent(body->GetTransform());
+  PlaceBox({1, 3.5f, 1}, Vec3(1))->GetTransform().SetParent(body->GetTransform());
+  body->GetTransform().SetEulerAngles({0, 30, 0});
+  app.RunFor(5);
+  const Transform& transform = body->GetTransform();
+  EXPECT_THAT(transform.GetPosition(), IsNear(Vec3(1, 1, 1), 0.03f));
+  const std::uint32_t version = transform.GetVersion();
+  app.RunFor(2);
+  EXPECT_EQ(transform.GetVersion(), version);
+
+  Destroy(foot->GetSceneObject());
+  app.RunFor(2);
+  EXPECT_THAT(transform.GetPosition(), IsNear(Vec3(1, 0, 1), 0.03f));
+}
+
 TEST(Physics, QueriesSeeEveryShapeWhereItIsNow) {
   TestApp app;
   const auto box = PlaceBox({0, 0, 5}, {1, 1, 4});

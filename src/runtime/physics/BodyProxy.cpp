@@ -117,10 +117,25 @@ void BodyProxy::Show(float fraction) {
   _shown = ReadTransform();
 }
 
+BodyProxy::Settings BodyProxy::ReadSettings() const {
+  const Rigidbody& body = *_component;
+  return {
+      body.velocity,   body.angularVelocity, body.mass,           body.friction,
+      body.useGravity, body.frozenPosition,  body.frozenRotation, body.GetSceneObject().GetLayer()};
+}
+
+bool BodyProxy::IsUntouched() const {
+  return _body.isInWorld() && !_body.isActive() && !_isMovedByCode && !_mayHaveNewForm &&
+         ReadSettings() == _stored;
+}
+
 void BodyProxy::Load() {
   AdoptTransform();
-  bool mustWake = std::exchange(_isMovedByCode, false);
   _previous = _simulated;
+  _isLoaded = !IsUntouched();
+  if (!_isLoaded) return;
+  bool mustWake = std::exchange(_isMovedByCode, false);
+  _mayHaveNewForm = false;
   const Rigidbody& body = *_component;
   if (!IsWithinWorld(_simulated.position)) return Leave();
   if (RefreshParts() || _layer != body.GetSceneObject().GetLayer()) {
@@ -165,10 +180,13 @@ void BodyProxy::WakeIfWithin(const btVector3& min, const btVector3& max) {
 }
 
 void BodyProxy::Store() {
-  if (!_body.isInWorld()) return;
+  if (!_body.isInWorld() || (!_isLoaded && !_body.isActive())) return;
   Rigidbody& body = *_component;
   body.velocity = FromBullet(_body.getLinearVelocity());
   body.angularVelocity = degrees(FromBullet(_body.getAngularVelocity()));
+  _stored = ReadSettings();
+  // Bullet moves no body asleep, and reading back what was loaded would round its pose.
+  if (!_body.isActive()) return;
 
   // By differences, so that rounding cannot make a frozen axis creep.
   const Vec3 armBefore = _simulated.rotation * _massCenter;

@@ -39,12 +39,22 @@ class BodyProxy {
   bool SyncActivity();
 
   /// The colliders at and below it, of which the solid ones give it its form.
-  void Attach(ColliderProxy& collider) { _colliders.push_back(&collider); }
-  void Detach(const ColliderProxy& collider) { std::erase(_colliders, &collider); }
+  void Attach(ColliderProxy& collider) {
+    _colliders.push_back(&collider);
+    _mayHaveNewForm = true;
+  }
+  void Detach(const ColliderProxy& collider) {
+    std::erase(_colliders, &collider);
+    _mayHaveNewForm = true;
+  }
+  /// One of its colliders has been synced, so its form may have changed.
+  void Reshape() { _mayHaveNewForm = true; }
   std::span<ColliderProxy* const> GetColliders() const { return _colliders; }
 
   /// Shows the pose `fraction` of the way from the step before the last to the last.
   void Show(float fraction);
+  /// A body asleep that nothing has touched since it was stored is left as Bullet has it, and
+  /// `Store` leaves it too unless the step woke it.
   void Load();
   void Store();
   /// A body asleep is left out of the simulation until something moves it or runs into it. Bullet
@@ -56,12 +66,27 @@ class BodyProxy {
     Vec3 position;
     Quat rotation;
   };
+  /// What game code may change between steps, as the last `Store` left it.
+  struct Settings {
+    bool operator==(const Settings&) const = default;
+
+    Vec3 velocity;
+    Vec3 angularVelocity;
+    float mass = 0;
+    float friction = 0;
+    bool useGravity = false;
+    Axes frozenPosition = Axes::None;
+    Axes frozenRotation = Axes::None;
+    int layer = 0;
+  };
   struct Part {
     std::shared_ptr<btCollisionShape> shape;
     btTransform pose;  ///< Relative to the body's object.
   };
 
   Pose ReadTransform() const;
+  Settings ReadSettings() const;
+  bool IsUntouched() const;
   /// Takes over whatever game code did to the transform since it was last shown.
   void AdoptTransform();
   bool RefreshParts();
@@ -78,6 +103,10 @@ class BodyProxy {
   Pose _shown;
   /// Since the last step, which wakes the body.
   bool _isMovedByCode = false;
+  /// Whether this step's `Load` gave Bullet the component's state.
+  bool _isLoaded = false;
+  bool _mayHaveNewForm = true;
+  Settings _stored;
 
   std::vector<ColliderProxy*> _colliders;
   std::vector<Part> _parts;

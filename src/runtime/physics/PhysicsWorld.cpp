@@ -89,6 +89,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& collider) {
   WakeBodiesAt(collider);
   collider.Sync(body);
   WakeBodiesAt(collider);
+  if (body) body->Reshape();
 }
 
 // Both where scenery was and where it is now: what it leaves may fall, what it enters is pushed.
