@@ -192,6 +192,30 @@ TEST(Lookups, FindEachClassAndInterfaceAmongMany) {
   EXPECT_EQ(FindAll<Mark>().size(), 40);
 }
 
+TEST(Lookups, FindAllKeepsUpWithClassesThatComeAndGo) {
+  const auto findMarks = [] {
+    std::vector<const Mark*> marks;
+    for (const Ref<Mark>& mark : FindAll<Mark>()) marks.push_back(mark.Get());
+    return marks;
+  };
+  TestApp app;
+  Ref<Marked<1>> first = app.Add<Marked<1>>();
+  EXPECT_EQ(FindAll<Mark>().size(), 1);
+
+  app.Add<Kind<2>>();
+  const Ref<Marked<2>> second = app.Add<Marked<2>>();
+  EXPECT_EQ(FindAll<Mark>().size(), 2);
+
+  // A class that has no components left when a new class makes the search look again.
+  Destroy(first->GetSceneObject());
+  app.Step();
+  app.Add<Kind<3>>();
+  EXPECT_THAT(findMarks(), ElementsAre(second.Get()));
+  first = app.Add<Marked<1>>();
+  EXPECT_THAT(findMarks(), ElementsAre(second.Get(), first.Get()));
+  EXPECT_EQ(FindAll<Kind<3>>().size(), 1);
+}
+
 TEST(Transform, ComposesThroughParentsAndKeepsItsPoseWhenMoved) {
   TestApp app(WithScenes({R"(
     {"name": "Parent", "position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2, "children": [

@@ -25,6 +25,8 @@ struct Detail::Job {
 
   std::coroutine_handle<> waiter;
   const Wait* wait = nullptr;
+  /// The wait's, kept here with the rest that `Run` reads first.
+  FramePhase phase = FramePhase::Update;
   std::int64_t parkedAtTick = 0;
   double deadline = 0;
 };
@@ -44,6 +46,7 @@ void Wait::Park(Detail::Job& job, std::coroutine_handle<> waiter) const {
   const Clock& clock = Context::Current().GetClock();
   job.waiter = waiter;
   job.wait = this;
+  job.phase = phase;
   job.parkedAtTick = GetTick(clock, phase);
   job.deadline = clock.now + seconds - DeadlineSlackSeconds;
 }
@@ -81,9 +84,9 @@ void Scheduler::Run(FramePhase phase) {
   const std::int64_t tick = GetTick(clock, phase);
   for (std::size_t i = 0, count = _jobs.size(); i < count; ++i) {
     Detail::Job& job = *_jobs[i];
-    if (!job.IsLive() || job.wait->phase != phase) continue;
-    if (job.parkedAtTick == tick || clock.now < job.deadline) continue;
-    if (IsWaitOver(job) && job.IsLive()) Resume(job);
+    // The job's own fields first: most jobs wait for another phase or a later time.
+    if (job.phase != phase || job.parkedAtTick == tick || clock.now < job.deadline) continue;
+    if (job.IsLive() && IsWaitOver(job) && job.IsLive()) Resume(job);
   }
 }
 

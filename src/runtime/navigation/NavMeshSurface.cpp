@@ -15,9 +15,9 @@ namespace {
 
 // By the switches rather than by the callbacks, which may not all have run while a scene is
 // loading.
-bool IsSolid(const Ref<Collider>& collider) {
-  return collider && !collider->isTrigger && collider->IsEnabled() &&
-         collider->GetSceneObject().IsActive();
+// `object` is the collider's, read only while the collider lives.
+bool IsSolid(const Collider* collider, const SceneObject* object) {
+  return collider && !collider->isTrigger && collider->IsEnabled() && object->IsActive();
 }
 
 bool Moves(const Collider& collider) {
@@ -48,7 +48,7 @@ void NavMeshSurface::OnEnable() { NavigationWorld::Current().Use(*this); }
 
 bool NavMeshSurface::NeedsBake() const {
   return !_isBaked || std::ranges::any_of(_scenery, [](const Piece& piece) {
-    return IsSolid(piece.collider) != piece.wasSolid;
+    return IsSolid(piece.collider.Get(), piece.object) != piece.wasSolid;
   });
 }
 
@@ -59,8 +59,10 @@ DetourMesh NavMeshSurface::Bake() {
   for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>(Inactive::Include)) {
     const auto modifier = collider->GetComponentInParents<NavMeshModifier>(Inactive::Include);
     if (Moves(*collider) || (modifier && modifier->isIgnored)) continue;
-    _scenery.push_back({collider, IsSolid(collider)});
-    if (IsSolid(collider)) sources.push_back(MakeSource(*collider, modifier));
+    const SceneObject& object = collider->GetSceneObject();
+    const bool isSolid = IsSolid(collider.Get(), &object);
+    _scenery.push_back({collider, &object, isSolid});
+    if (isSolid) sources.push_back(MakeSource(*collider, modifier));
   }
   std::erase_if(sources, [](const BakeSource& source) { return source.triangles.empty(); });
   return BakeNavMesh(sources, *this);

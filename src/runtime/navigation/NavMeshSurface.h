@@ -25,6 +25,8 @@ class NavMeshSurface : public Component, public BakeSettings {
 
   struct Piece {
     Ref<Collider> collider;
+    /// The collider's, kept beside it so that the check of every piece reads both at once.
+    const SceneObject* object = nullptr;
     bool wasSolid = false;
   };
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -19,6 +21,9 @@ enum class Inactive { Skip, Include };
 namespace Detail {
 
 enum class Reach { Self, Descendants, Ancestors };
+
+/// The object's own components, in order.
+std::span<const std::unique_ptr<Component>> GetOwnComponents(const SceneObject& object);
 
 /// Offers the components in reach, nearest first, until `take` returns true.
 void SearchComponents(const SceneObject& start, Reach reach, Inactive inactive,
@@ -85,9 +90,13 @@ T* CastComponent(Base& component) {
 template <class Self>
 class ComponentLookup {
  public:
+  /// The commonest search: it goes straight through the object's own components.
   template <class T>
   Ref<T> GetComponent() const {
-    return First<T>(Detail::Reach::Self, Inactive::Include);
+    for (const auto& component : Detail::GetOwnComponents(GetStart())) {
+      if (T* found = Detail::CastComponent<T>(*component)) return found;
+    }
+    return nullptr;
   }
   template <class T>
   Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {

@@ -5,7 +5,7 @@
 namespace Runtime {
 
 std::vector<Component*> Detail::FindComponents(bool (*isWanted)(Component&), Inactive inactive) {
-  return World::Current().FindComponents(isWanted, inactive);
+  return World::Current().FindComponentsOfClasses(isWanted, inactive);
 }
 
 Ref<SceneObject> FindObject(std::string_view name, Inactive inactive) {

@@ -61,9 +61,12 @@ void SceneObject::ReportTrigger(Callback callback, Collider& other) {
   const auto method = callback == Callback::TriggerEnter  ? &Component::OnTriggerEnter
                       : callback == Callback::TriggerStay ? &Component::OnTriggerStay
                                                           : &Component::OnTriggerExit;
-  // By index: a handler may add components.
+  const unsigned bit = 1U << static_cast<int>(callback);
+  // By index: a handler may add components. Those whose class leaves the callback empty are
+  // passed over.
   for (std::size_t i = 0; i < _components.size(); ++i) {
     Component& component = *_components[i];
+    if (!(component.GetTypeInfo().callbacks & bit)) continue;
     if (!component._isCreated || !component._isEnabled || component._isDying) continue;
     RunGuarded(&component, [&] { (component.*method)(other); });
   }
@@ -90,6 +93,10 @@ void Detail::CastOffsets::Add(const std::type_info* type, std::ptrdiff_t offset)
   while (_entries[slot].type) slot = (slot + 1) & _mask;
   _entries[slot] = {type, offset};
   ++_count;
+}
+
+std::span<const std::unique_ptr<Component>> Detail::GetOwnComponents(const SceneObject& object) {
+  return object._components;
 }
 
 void Detail::SearchComponents(const SceneObject& start, Reach reach, Inactive inactive,

@@ -63,6 +63,8 @@ class SceneObject : public Object, public ComponentLookup<SceneObject> {
  private:
   friend class Component;
   friend class World;
+  friend std::span<const std::unique_ptr<Component>> Detail::GetOwnComponents(
+      const SceneObject& object);
   friend void Detail::SearchComponents(const SceneObject&, Detail::Reach, Inactive,
                                        FunctionRef<bool(Component&)>);
 

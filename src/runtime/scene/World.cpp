@@ -184,6 +184,37 @@ std::vector<Component*> World::FindComponents(FunctionRef<bool(Component&)> isWa
   return found;
 }
 
+std::vector<Component*> World::FindComponentsOfClasses(bool (*isWanted)(Component&),
+                                                       Inactive inactive) {
+  ClassChoice& choice = _classChoices[isWanted];
+  if (choice.classCount != _byClass.size()) {
+    choice = {.classCount = _byClass.size()};
+    for (const auto& [type, components] : _byClass) {
+      if (components.empty()) {
+        choice.unasked.push_back(&components);
+      } else if (isWanted(*components.front())) {
+        choice.chosen.push_back(&components);
+      }
+    }
+  } else {
+    std::erase_if(choice.unasked, [&](const std::vector<Component*>* components) {
+      if (components->empty()) return false;
+      if (isWanted(*components->front())) choice.chosen.push_back(components);
+      return true;
+    });
+  }
+
+  std::vector<Component*> found;
+  for (const std::vector<Component*>* components : choice.chosen) {
+    for (Component* component : *components) {
+      if (inactive == Inactive::Include || component->_object->_isActive)
+        found.push_back(component);
+    }
+  }
+  std::ranges::sort(found, {}, &Component::_serial);
+  return found;
+}
+
 void World::Collect(SceneObject& root, std::vector<SceneObject*>& objects) {
   objects.push_back(&root);
   for (const Transform* child : root._transform->_children) Collect(*child->_object, objects);

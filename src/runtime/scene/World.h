@@ -56,8 +56,19 @@ class World {
   /// In the order of creation. `isWanted` is asked once for each class.
   std::vector<Component*> FindComponents(FunctionRef<bool(Component&)> isWanted,
                                          Inactive inactive) const;
+  /// The same for a test that depends on nothing but the component's class: which classes pass is
+  /// kept, so a search costs what its matches do.
+  std::vector<Component*> FindComponentsOfClasses(bool (*isWanted)(Component&), Inactive inactive);
 
  private:
+  /// Which classes a test of classes passes, as of `classCount` classes.
+  struct ClassChoice {
+    std::size_t classCount = 0;
+    std::vector<const std::vector<Component*>*> chosen;
+    /// Classes that had no components to ask about yet.
+    std::vector<const std::vector<Component*>*> unasked;
+  };
+
   /// Appends `root` and its descendants, parents first.
   static void Collect(SceneObject& root, std::vector<SceneObject*>& objects);
   static std::vector<Component*> ListComponents(std::span<SceneObject* const> objects);
@@ -76,6 +87,7 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> _objects;
   /// The components of all objects that are not dormant, by exact class.
   std::unordered_map<const TypeInfo*, std::vector<Component*>> _byClass;
+  std::unordered_map<bool (*)(Component&), ClassChoice> _classChoices;
   std::vector<Ref<Component>> _toStart;
   std::vector<Ref<Object>> _marked;
   std::vector<std::unique_ptr<Object>> _destroyed;
