@@ -172,16 +172,11 @@ void World::DrawGizmos() {
 
 std::vector<Component*> World::FindComponents(FunctionRef<bool(Component&)> isWanted,
                                               Inactive inactive) const {
-  std::vector<Component*> found;
+  std::vector<const std::vector<Component*>*> chosen;
   for (const auto& [type, components] : _byClass) {
-    if (components.empty() || !isWanted(*components.front())) continue;
-    for (Component* component : components) {
-      if (inactive == Inactive::Include || component->_object->_isActive)
-        found.push_back(component);
-    }
+    if (!components.empty() && isWanted(*components.front())) chosen.push_back(&components);
   }
-  std::ranges::sort(found, {}, &Component::_serial);
-  return found;
+  return Gather(chosen, inactive);
 }
 
 std::vector<Component*> World::FindComponentsOfClasses(bool (*isWanted)(Component&),
@@ -203,9 +198,13 @@ std::vector<Component*> World::FindComponentsOfClasses(bool (*isWanted)(Componen
       return true;
     });
   }
+  return Gather(choice.chosen, inactive);
+}
 
+std::vector<Component*> World::Gather(std::span<const std::vector<Component*>* const> classes,
+                                      Inactive inactive) {
   std::vector<Component*> found;
-  for (const std::vector<Component*>* components : choice.chosen) {
+  for (const std::vector<Component*>* components : classes) {
     for (Component* component : *components) {
       if (inactive == Inactive::Include || component->_object->_isActive)
         found.push_back(component);

@@ -72,6 +72,9 @@ class World {
   /// Appends `root` and its descendants, parents first.
   static void Collect(SceneObject& root, std::vector<SceneObject*>& objects);
   static std::vector<Component*> ListComponents(std::span<SceneObject* const> objects);
+  /// The components of the given classes, in the order of creation.
+  static std::vector<Component*> Gather(std::span<const std::vector<Component*>* const> classes,
+                                        Inactive inactive);
   static bool RefreshActiveFlag(SceneObject& object);
 
   void Index(Component& component);
