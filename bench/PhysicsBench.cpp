@@ -64,7 +64,7 @@ class Runner : public Component {
 void BusyRoom(benchmark::State& state) {
   TestApp app;
   FurnishRoom();
-  for (int i = 0; i < 60; ++i) PlaceBox(Anywhere(), Vec3(i < 20 ? 3 : 0.4f))->isTrigger = true;
+  for (int i = 0; i < 60; ++i) PlaceBox(Anywhere(), Vec3(i < 20 ? 3 : 0.4f))->SetTrigger(true);
   for (int i = 0; i < state.range(); ++i) PlacePerson().AddComponent<Wanderer>();
   PlacePerson().AddComponent<Runner>();
   SceneObject& door = PlaceBox({0, 1.1f, 14.5f}, {1.6f, 2, 0.1f})->GetSceneObject();

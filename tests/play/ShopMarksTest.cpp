@@ -61,7 +61,7 @@ bool IsOpenFloor(Vec3 position) {
   const int count =
       Physics::OverlapSphere(position + Vec3(0, 0.5f, 0), 0.3f, found, LayerMask::Of(0));
   return std::ranges::none_of(std::span(found).first(count),
-                              [](const Ref<Collider>& collider) { return !collider->isTrigger; });
+                              [](const Ref<Collider>& collider) { return !collider->IsTrigger(); });
 }
 
 // The camera looks along +z from above at a slant, so it draws a character whose feet stand short

@@ -43,7 +43,7 @@ class Recorder : public Component {
 
 class Triggers : public testing::Test {
  protected:
-  Triggers() { zone->isTrigger = true; }
+  Triggers() { zone->SetTrigger(true); }
 
   std::vector<std::string> NextStep() {
     StepPhysics(app);
@@ -95,13 +95,34 @@ TEST_F(Triggers, EnterAgainWithoutExitAfterOffAndOnBetweenSteps) {
 }
 
 TEST_F(Triggers, KeepOneContactPerPairOfCollidersOnLayersThatMeet) {
-  zone->GetSceneObject().AddComponent<BoxCollider>()->isTrigger = true;
+  zone->GetSceneObject().AddComponent<BoxCollider>()->SetTrigger(true);
   zone->GetSceneObject().SetLayer(6);
   EXPECT_THAT(NextStep(), IsEmpty());
   guest->GetSceneObject().SetLayer(7);
   EXPECT_THAT(NextStep(), ElementsAre("enter Guest", "stay Guest", "enter Guest", "stay Guest"));
   zone->SetEnabled(false);
   EXPECT_THAT(NextStep(), ElementsAre("exit Guest", "stay Guest"));
+}
+
+// The physics hears of these rather than looking at every collider in every step.
+TEST_F(Triggers, NoticeEachChangeMadeBetweenSteps) {
+  const Ref<Transform> holder = SceneObject::Create("Holder")->GetTransform();
+  guest->GetTransform().SetParent(holder);
+  guest->GetTransform().SetLocalPosition({1.3f, 0, 0});
+  const std::pair<const char*, std::function<void(bool)>> changes[] = {
+      {"the guest's parent moves",
+       [&](bool away) { holder->SetPosition({away ? 5.0f : 0, 0, 0}); }},
+      {"the zone stops being a trigger", [&](bool away) { zone->SetTrigger(!away); }},
+      {"the zone shrinks", [&](bool away) { zone->SetSize(Vec3(away ? 1.0f : 2.0f)); }},
+  };
+  EXPECT_THAT(NextStep(), ElementsAre("enter Guest", "stay Guest"));
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change(true);
+    EXPECT_THAT(NextStep(), ElementsAre("exit Guest"));
+    change(false);
+    EXPECT_THAT(NextStep(), ElementsAre("enter Guest", "stay Guest"));
+  }
 }
 
 TEST_F(Triggers, SurviveHandlersThatDestroyCreateAndQuery) {

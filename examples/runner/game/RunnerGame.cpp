@@ -202,8 +202,9 @@ class Runner : public Component {
     std::array<Ref<Collider>, MaxObstacles> found;
     const int count =
         Physics::OverlapSphere(place + Axis::Up * BodyHeight, BodyRadius, found, _obstacleLayers);
-    return std::ranges::any_of(std::span(found).first(count),
-                               [](const Ref<Collider>& collider) { return !collider->isTrigger; });
+    return std::ranges::any_of(std::span(found).first(count), [](const Ref<Collider>& collider) {
+      return !collider->IsTrigger();
+    });
   }
 
   void Begin() {

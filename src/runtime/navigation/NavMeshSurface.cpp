@@ -17,7 +17,7 @@ namespace {
 // loading.
 // `object` is the collider's, read only while the collider lives.
 bool IsSolid(const Collider* collider, const SceneObject* object) {
-  return collider && !collider->isTrigger && collider->IsEnabled() && object->IsActive();
+  return collider && !collider->IsTrigger() && collider->IsEnabled() && object->IsActive();
 }
 
 bool Moves(const Collider& collider) {

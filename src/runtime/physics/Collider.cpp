@@ -4,6 +4,7 @@
 
 #include "runtime/graphics/Mesh.h"
 #include "runtime/graphics/MeshRenderer.h"
+#include "runtime/physics/ColliderProxy.h"
 #include "runtime/physics/ColliderShape.h"
 #include "runtime/physics/PhysicsSystem.h"
 #include "runtime/scene/Transform.h"
@@ -11,7 +12,11 @@
 namespace Runtime {
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
-  type.Field("isTrigger", &Collider::isTrigger);
+  type.Property("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger, Mark::Editable);
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+  if (std::exchange(_isTrigger, isTrigger) != isTrigger) MarkChanged();
 }
 
 Bounds Collider::GetBounds() const {
@@ -19,6 +24,17 @@ Bounds Collider::GetBounds() const {
 }
 
 void Collider::OnCreate() { PhysicsSystem::Add(*this); }
+
+void Collider::OnEnable() {
+  ++_enableCount;
+  MarkChanged();
+}
+
+void Collider::OnDisable() { MarkChanged(); }
+
+void Collider::MarkChanged() {
+  if (_proxy) _proxy->Queue();
+}
 
 void PrimitiveCollider::Describe(TypeBuilder<PrimitiveCollider>& type) {
   type.Base<Collider>().Field("center", &PrimitiveCollider::_center);

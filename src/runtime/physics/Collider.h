@@ -4,6 +4,7 @@
 
 namespace Runtime {
 
+class ColliderProxy;
 class Mesh;
 struct ColliderShape;
 
@@ -19,23 +20,32 @@ class Collider : public Component {
   /// Its volume at the transform's present scale.
   virtual ColliderShape GetShape() const = 0;
 
-  bool isTrigger = false;
+  bool IsTrigger() const { return _isTrigger; }
+  void SetTrigger(bool isTrigger);
 
  protected:
-  void OnCreate() override;
-  void OnEnable() override { ++_enableCount; }
+  void OnCreate() final;
+  void OnEnable() final;
+  void OnDisable() final;
 
   template <class T>
   void Reshape(T& measure, T value) {
     measure = std::move(value);
     ++_shapeVersion;
+    MarkChanged();
   }
 
  private:
   friend class ColliderProxy;
 
+  /// Tells the physics that it has something to catch up with.
+  void MarkChanged();
+
+  bool _isTrigger = false;
   std::uint32_t _enableCount = 0;
   std::uint32_t _shapeVersion = 0;
+  /// Set while the physics keeps one.
+  ColliderProxy* _proxy = nullptr;
 };
 
 /// A collider of a simple form around a centre. All measures are in local space.

@@ -107,30 +107,39 @@ bool ShapesTouch(const btCollisionObject& a, const btCollisionObject& b) {
   return search.touches;
 }
 
-ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t serial, btCollisionWorld& world)
+ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t serial, btCollisionWorld& world,
+                             std::vector<ColliderProxy*>& queue)
     : _collider(collider),
       _component(&collider),
       _transform(&collider.GetTransform()),
       _sceneObject(&collider.GetSceneObject()),
       _serial(serial),
-      _world(world) {
+      _world(world),
+      _queue(queue) {
   _object.setUserPointer(this);
   _object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   _object.setActivationState(ISLAND_SLEEPING);
   // Frictions multiply, so this leaves the choice to the body.
   _object.setFriction(1);
+  collider._proxy = this;
+  Watch(_transform);
+  Queue();
+}
+
+ColliderProxy::~ColliderProxy() {
+  if (Collider* collider = _collider.Get()) collider->_proxy = nullptr;
+  Leave();
 }
 
 ColliderProxy::State ColliderProxy::ReadState() const {
   const Collider* collider = _collider.Get();
   if (!collider || !collider->IsActiveAndEnabled()) return {};
   return {collider->GetTransform().GetVersion(), collider->_shapeVersion,
-          collider->GetSceneObject().GetLayer(), collider->isTrigger, true};
+          collider->GetSceneObject().GetLayer(), collider->_isTrigger, true};
 }
 
 void ColliderProxy::Sync(BodyProxy* body) {
   const State before = std::exchange(_state, ReadState());
-  hasChanged = true;
   _body = body;
   if (!_state.isOn) return Leave();
 

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <memory>
+#include <vector>
 
 #include "runtime/physics/Collider.h"
 #include "runtime/scene/SceneObject.h"
@@ -40,27 +41,38 @@ bool ShapesTouch(const btCollisionObject& a, const btCollisionObject& b);
 
 /// A collider as Bullet knows it. It catches up with the component only in `Sync`, so switching a
 /// collider off and on in between costs nothing.
-class ColliderProxy {
+///
+/// It joins a queue whenever the collider may need syncing: when it is made, when its transform or
+/// layer may have changed, and when the collider is switched, reshaped, made a trigger or not, or
+/// destroyed. Whoever syncs takes it off again.
+class ColliderProxy final : TransformWatcher {
  public:
   /// Null for a body.
   static ColliderProxy* Of(const btCollisionObject& object) {
     return static_cast<ColliderProxy*>(object.getUserPointer());
   }
 
-  ColliderProxy(Collider& collider, std::uint64_t serial, btCollisionWorld& world);
+  ColliderProxy(Collider& collider, std::uint64_t serial, btCollisionWorld& world,
+                std::vector<ColliderProxy*>& queue);
   ColliderProxy(const ColliderProxy&) = delete;
   ColliderProxy& operator=(const ColliderProxy&) = delete;
-  ~ColliderProxy() { Leave(); }
+  ~ColliderProxy();
 
   /// Whether `Sync` has anything to do.
   bool IsStale() const { return ReadState() != _state; }
+  bool IsQueued() const { return _isQueued; }
+  void Queue() {
+    if (!std::exchange(_isQueued, true)) _queue.push_back(this);
+  }
+  /// The queue itself is the caller's to clear.
+  void Dequeue() { _isQueued = false; }
   /// Asks the cache for what `IsStale` reads, ahead of a loop over many: first for what says
   /// whether the collider is still there, then, once that has arrived, for the rest.
   void PrefetchHandle() const { _collider.Prefetch(); }
   void Prefetch() const {
     if (!_collider) return;
     __builtin_prefetch(_component);
-    __builtin_prefetch(&_component->isTrigger);
+    __builtin_prefetch(&_component->_isTrigger);
     _transform->PrefetchPose();
     _sceneObject->PrefetchLayer();
   }
@@ -78,7 +90,7 @@ class ColliderProxy {
   const btCollisionObject& GetObject() const { return _object; }
   const std::shared_ptr<btCollisionShape>& GetShape() const { return _shape; }
 
-  /// Set by `Sync` and cleared by the triggers once they have looked.
+  /// Set with each `Sync` and cleared by the triggers once they have looked.
   bool hasChanged = false;
 
  private:
@@ -96,6 +108,7 @@ class ColliderProxy {
   State ReadState() const;
   void BuildShape(bool mustBeConvex);
   void Leave();
+  void OnTransformChanged() override { Queue(); }
 
   Ref<Collider> _collider;
   /// Where `ReadState` looks, for `Prefetch` to ask for: the collider, its transform and its
@@ -106,6 +119,8 @@ class ColliderProxy {
   State _state;
   std::uint64_t _serial;
   btCollisionWorld& _world;
+  std::vector<ColliderProxy*>& _queue;
+  bool _isQueued = false;
   BodyProxy* _body = nullptr;
   Vec3 _scale;
   Vec3 _center;

@@ -34,7 +34,7 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-  _colliders.push_back(std::make_unique<ColliderProxy>(collider, _nextSerial++, _world));
+  _colliders.push_back(std::make_unique<ColliderProxy>(collider, _nextSerial++, _world, _queued));
 }
 
 void PhysicsWorld::ShowBodies(float fraction) {
@@ -44,13 +44,33 @@ void PhysicsWorld::ShowBodies(float fraction) {
 void PhysicsWorld::Step() {
   Synced();
   if (!_activeBodies.empty()) Simulate();
-  _triggers.Update(_colliders, _broadphase);
+  _triggers.Update(_changed, _broadphase);
+  _changed.clear();
   _triggers.Report();
   DropDestroyed();
 }
 
 btCollisionWorld& PhysicsWorld::Synced() {
   const bool bodiesChanged = SyncBodies();
+  // What is queued now comes off first: syncing may queue nothing new, but nothing is lost if it
+  // did.
+  _syncing.swap(_queued);
+  for (ColliderProxy* collider : _syncing) collider->Dequeue();
+  if (bodiesChanged) {
+    SyncAll();
+  } else {
+    // In the order of creation, as a look at every collider would meet them.
+    std::ranges::sort(_syncing, {}, &ColliderProxy::GetSerial);
+    for (ColliderProxy* collider : _syncing) {
+      if (collider->IsStale()) SyncCollider(*collider);
+    }
+  }
+  _syncing.clear();
+  return _world;
+}
+
+// A body that comes or goes may take over colliders whose own state has not changed.
+void PhysicsWorld::SyncAll() {
   // The colliders and what they read lie all over memory: ask for them a few colliders ahead,
   // in three stages, each once what it points from has arrived.
   constexpr std::size_t Ahead = 8;
@@ -60,11 +80,10 @@ btCollisionWorld& PhysicsWorld::Synced() {
     if (i + Ahead < count) _colliders[i + Ahead]->Prefetch();
     const auto& collider = _colliders[i];
     const bool isStale =
-        collider->IsStale() || (bodiesChanged && collider->IsOn() &&
-                                collider->GetBody() != FindBodyAbove(*collider->GetCollider()));
+        collider->IsStale() ||
+        (collider->IsOn() && collider->GetBody() != FindBodyAbove(*collider->GetCollider()));
     if (isStale) SyncCollider(*collider);
   }
-  return _world;
 }
 
 bool PhysicsWorld::SyncBodies() {
@@ -88,6 +107,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& collider) {
   }
   WakeBodiesAt(collider);
   collider.Sync(body);
+  if (!std::exchange(collider.hasChanged, true)) _changed.push_back(&collider);
   WakeBodiesAt(collider);
   if (body) body->Reshape();
 }
@@ -147,7 +167,9 @@ void PhysicsWorld::DropDestroyed() {
     _hasGoneColliders = false;
     std::erase_if(_colliders, [&](const auto& collider) {
       if (collider->GetCollider()) return false;
-      const bool isSeen = !collider->IsStale() && !collider->hasChanged;
+      // One that went without being switched off still has to leave the Bullet world.
+      if (collider->IsStale()) collider->Queue();
+      const bool isSeen = !collider->IsQueued() && !collider->hasChanged;
       _hasGoneColliders |= !isSeen;
       return isSeen;
     });

@@ -38,6 +38,7 @@ class PhysicsWorld {
   };
 
   bool SyncBodies();
+  void SyncAll();
   void SyncCollider(ColliderProxy& collider);
   void WakeBodiesAt(const ColliderProxy& collider);
   BodyProxy* FindBodyOn(const Transform& transform) const;
@@ -63,6 +64,11 @@ class PhysicsWorld {
   /// whether any that have were kept for the triggers to see.
   std::uint64_t _collidersCheckedAt = 0;
   bool _hasGoneColliders = false;
+  /// Those that may need syncing, in no order, and those being synced.
+  std::vector<ColliderProxy*> _queued;
+  std::vector<ColliderProxy*> _syncing;
+  /// Synced since the triggers last looked.
+  std::vector<ColliderProxy*> _changed;
   /// For `Simulate`, kept to spare an allocation in every step.
   std::vector<ColliderProxy*> _moved;
 };

@@ -17,12 +17,12 @@ bool CanMeet(const ColliderProxy& a, const ColliderProxy& b) {
 
 }  // namespace
 
-void TriggerContacts::Update(std::span<const std::unique_ptr<ColliderProxy>> colliders,
+void TriggerContacts::Update(std::span<ColliderProxy* const> changed,
                              btBroadphaseInterface& broadphase) {
   _found.clear();
   _ended.clear();
-  for (const auto& collider : colliders) {
-    if (collider->hasChanged && collider->IsPresent()) FindContactsOf(*collider, broadphase);
+  for (ColliderProxy* collider : changed) {
+    if (collider->IsPresent()) FindContactsOf(*collider, broadphase);
   }
   std::ranges::sort(_found, {}, &Contact::GetKey);
 
@@ -41,7 +41,7 @@ void TriggerContacts::Update(std::span<const std::unique_ptr<ColliderProxy>> col
     _contacts.insert(std::ranges::lower_bound(_contacts, contact.GetKey(), {}, &Contact::GetKey),
                      contact);
   }
-  for (const auto& collider : colliders) collider->hasChanged = false;
+  for (ColliderProxy* collider : changed) collider->hasChanged = false;
 }
 
 void TriggerContacts::FindContactsOf(ColliderProxy& collider, btBroadphaseInterface& broadphase) {

@@ -14,8 +14,8 @@ namespace Runtime {
 /// pairs of which one has changed are tested again.
 class TriggerContacts {
  public:
-  void Update(std::span<const std::unique_ptr<ColliderProxy>> colliders,
-              btBroadphaseInterface& broadphase);
+  /// `changed` are those whose `hasChanged` is set, once each; it is cleared.
+  void Update(std::span<ColliderProxy* const> changed, btBroadphaseInterface& broadphase);
 
   /// Exits first, then enters and stays, each oldest collider first. The proxies that `Update` saw
   /// must still exist.

@@ -30,7 +30,7 @@ Ref<SceneObject> SceneObject::Create(std::string name) {
 
 void SceneObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) throw ArgumentError("There is no layer {}", layer);
-  _layer = layer;
+  if (std::exchange(_layer, layer) != layer && _transform) _transform->TellWatchers();
 }
 
 void SceneObject::SetActive(bool isActive) {

@@ -21,6 +21,30 @@ Vec3 DivideByScale(Vec3 value, Vec3 scale) {
 
 }  // namespace
 
+void TransformWatcher::Watch(const Transform* transform) {
+  if (transform == _watched) return;
+  if (_watched) {
+    TransformWatcher** link = &_watched->_watchers;
+    while (*link != this) link = &(*link)->_next;
+    *link = _next;
+  }
+  _watched = transform;
+  _next = transform ? std::exchange(transform->_watchers, this) : nullptr;
+}
+
+Transform::~Transform() {
+  for (TransformWatcher* watcher = _watchers; watcher;) {
+    watcher->_watched = nullptr;
+    watcher = std::exchange(watcher->_next, nullptr);
+  }
+}
+
+void Transform::TellWatchers() const {
+  for (TransformWatcher* watcher = _watchers; watcher; watcher = watcher->_next) {
+    watcher->OnTransformChanged();
+  }
+}
+
 void Transform::SetRotation(Quat rotation) {
   SetLocalRotation(_parent ? Inverse(_parent->GetRotation()) * rotation : rotation);
 }

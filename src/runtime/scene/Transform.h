@@ -8,10 +8,38 @@ namespace Runtime {
 
 enum class Space { Local, World };
 
+class Transform;
+
+/// Hears whenever the world pose of the transform it watches may have changed, or the layer of its
+/// object. It watches one transform at a time, and stops when either goes.
+class TransformWatcher {
+ public:
+  TransformWatcher() = default;
+  TransformWatcher(const TransformWatcher&) = delete;
+  TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+  /// Null to watch nothing.
+  void Watch(const Transform* transform);
+
+ protected:
+  ~TransformWatcher() { Watch(nullptr); }
+
+  /// Must neither move a transform nor watch another.
+  virtual void OnTransformChanged() = 0;
+
+ private:
+  friend class Transform;
+
+  const Transform* _watched = nullptr;
+  TransformWatcher* _next = nullptr;
+};
+
 /// A scene object's place in space and in the hierarchy. Every object has exactly one. Values are
 /// in world space unless their name says local; those are computed when asked for, and kept.
 class Transform : public Component {
  public:
+  ~Transform() override;
+
   Vec3 GetLocalPosition() const { return _localPosition; }
   Quat GetLocalRotation() const { return _localRotation; }
   Vec3 GetLocalEulerAngles() const { return ToEuler(_localRotation); }
@@ -82,21 +110,28 @@ class Transform : public Component {
 
  private:
   friend class World;
+  friend class SceneObject;
+  friend class TransformWatcher;
 
   const Transform& Refreshed() const {
     if (_isStale) Refresh();
     return *this;
   }
-  /// A stale transform has only stale descendants, so marking stops at the first.
+  /// A stale transform has only stale descendants, so marking stops at the first. Its watchers have
+  /// heard of it already: they hear again once it has been refreshed and moves again.
   void MarkMoved() {
-    if (!std::exchange(_isStale, true) && !_children.empty()) MarkChildrenMoved();
+    if (std::exchange(_isStale, true)) return;
+    if (_watchers) TellWatchers();
+    if (!_children.empty()) MarkChildrenMoved();
   }
   void MarkChildrenMoved();
+  void TellWatchers() const;
   void Refresh() const;
   void Link(Transform* parent);
 
   mutable bool _isStale = true;
   mutable std::uint32_t _version = 0;
+  mutable TransformWatcher* _watchers = nullptr;
   Transform* _parent = nullptr;
   Vec3 _localPosition;
   Quat _localRotation;
