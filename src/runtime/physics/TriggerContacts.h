@@ -14,7 +14,7 @@ namespace Runtime {
 /// pairs of which one has changed are tested again.
 class TriggerContacts {
  public:
-  /// `changed` are those whose `hasChanged` is set, once each; it is cleared.
+  /// `changed` lists each collider whose `hasChanged` is set, once; the flags are cleared here.
   void Update(std::span<ColliderProxy* const> changed, btBroadphaseInterface& broadphase);
 
   /// Exits first, then enters and stays, each oldest collider first. The proxies that `Update` saw
